@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "options.h"
+
+// Turns the options into a password (UTF-8, one pool character per code
+// point). Writes the normalised lengths back into `options`. Returns an
+// empty string when the options leave nothing to generate; throws when no
+// fresh randomness can be had.
+std::string GeneratePassword(TDadIzi& options);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// The seed word: any change makes the next draw seed the twister afresh.
+extern uint32_t RngSeed;
+// What RngSeed was left holding by the last seeding.
+extern uint32_t RngSeedSeen;
+
+uint32_t NextRandomWord();
+// An integer in 0..n-1 for n >= 1: the upper half of n * word.
+int32_t RandomBelow(int32_t n);
+
+void SeedFromClock();
+// XORs bits of a fresh GUID into RngSeed; throws std::runtime_error when the
+// system cannot supply one.
+void StirSeedWithGuid();
+
+// Test seam: replaces where StirSeedWithGuid gets its GUID. An empty
+// function restores the system source.
+using GuidSource = std::function<std::array<uint8_t, 16>()>;
+void SetGuidSource(GuidSource source);
