@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -9,5 +12,13 @@ namespace platform {
 // Windows: a 32-bit field, two 16-bit fields (little-endian), eight bytes.
 // Throws std::system_error when the kernel gives no random bytes.
 std::array<uint8_t, 16> NewGuid();
+
+// Reads up to `size` random bytes into `buffer` as getrandom(2) does: the
+// count read, or -1 with errno set.
+using RandomBytesReader = ssize_t (*)(void* buffer, size_t size);
+
+// NewGuid with its byte source passed in, so that tests can feed short reads,
+// interruptions and failures.
+std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read);
 
 }  // namespace platform

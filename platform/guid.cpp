@@ -1,0 +1,46 @@
+#include "platform/guid.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+ssize_t ReadKernelRandom(void* buffer, size_t size) {
+  return getrandom(buffer, size, 0);
+}
+
+}  // namespace
+
+std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
+  std::array<uint8_t, 16> guid{};
+  size_t filled = 0;
+  while (filled < guid.size()) {
+    errno = 0;
+    const ssize_t got = read(guid.data() + filled, guid.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      // A password drawn from anything weaker than the kernel's CSPRNG would
+      // look fine and not be, so there is no fallback.
+      const int error = got < 0 && errno != 0 ? errno : EIO;
+      throw std::system_error(error, std::generic_category(),
+                              "no fresh random bytes from the kernel");
+    }
+    filled += static_cast<size_t>(got);
+  }
+  // Version 4 (random) in the high nibble of the third field, which is
+  // little-endian in memory, so its high byte is byte 7.
+  guid[7] = static_cast<uint8_t>((guid[7] & 0x0F) | 0x40);
+  // RFC 4122 variant: the top two bits of the first closing byte are 10.
+  guid[8] = static_cast<uint8_t>((guid[8] & 0x3F) | 0x80);
+  return guid;
+}
+
+std::array<uint8_t, 16> NewGuid() {
+  return NewGuidFrom(ReadKernelRandom);
+}
+
+}  // namespace platform
