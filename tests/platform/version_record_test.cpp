@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -246,7 +246,9 @@ class DamagedElfTest : public ::testing::Test {
     std::ifstream in(PG_RECORD_FIXTURE, std::ios::binary);
     elf_.assign(std::istreambuf_iterator<char>(in), {});
     ASSERT_GT(elf_.size(), 64u);
-    record_ = *ReadVersionRecord(PG_RECORD_FIXTURE);
+    const auto record = ReadVersionRecord(PG_RECORD_FIXTURE);
+    ASSERT_TRUE(record);
+    record_ = *record;
     path_ = ::testing::TempDir() + "version_record_elf_" + std::to_string(::getpid());
   }
   void TearDown() override { std::remove(path_.c_str()); }
