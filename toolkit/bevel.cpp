@@ -1,0 +1,54 @@
+#include "toolkit/bevel.h"
+
+#include <qdrawutil.h>
+#include <QPainter>
+#include <QPalette>
+
+TBevel::TBevel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TBevel::setShape(const QString& shape) {
+  shape_ = shape;
+  update();
+}
+
+void TBevel::setBevelStyle(const QString& style) {
+  style_ = style;
+  update();
+}
+
+void TBevel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const bool lowered = style_ != QLatin1String("bsRaised");
+  // An etched line is a dark line beside a light one; lowered puts the dark one first.
+  const QColor first = palette().color(lowered ? QPalette::Dark : QPalette::Light);
+  const QColor second = palette().color(lowered ? QPalette::Light : QPalette::Dark);
+  const QRect r = rect();
+  auto vertical = [&](int x) {
+    painter.setPen(first);
+    painter.drawLine(x, r.top(), x, r.bottom());
+    painter.setPen(second);
+    painter.drawLine(x + 1, r.top(), x + 1, r.bottom());
+  };
+  auto horizontal = [&](int y) {
+    painter.setPen(first);
+    painter.drawLine(r.left(), y, r.right(), y);
+    painter.setPen(second);
+    painter.drawLine(r.left(), y + 1, r.right(), y + 1);
+  };
+  if (shape_ == QLatin1String("bsLeftLine")) {
+    vertical(r.left());
+  } else if (shape_ == QLatin1String("bsRightLine")) {
+    vertical(r.right() - 1);
+  } else if (shape_ == QLatin1String("bsTopLine")) {
+    horizontal(r.top());
+  } else if (shape_ == QLatin1String("bsBottomLine")) {
+    horizontal(r.bottom() - 1);
+  } else if (shape_ == QLatin1String("bsFrame")) {
+    qDrawShadeRect(&painter, r, palette(), lowered, 1, 0);
+  } else if (shape_ == QLatin1String("bsBox")) {
+    qDrawShadePanel(&painter, r, palette(), lowered, 1);
+  }
+}

@@ -1,0 +1,14 @@
+#include "toolkit/bit_btn.h"
+
+#include <QIcon>
+
+TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setDefault(false);
+}
+
+void TBitBtn::setGlyph(const QPixmap& glyph) {
+  glyph_ = glyph;
+  setIcon(QIcon(glyph));
+  setIconSize(glyph.deviceIndependentSize().toSize());
+}

@@ -1,0 +1,170 @@
+#include "toolkit/form.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include "toolkit/form_loader.h"
+#include "toolkit/image.h"
+#include "toolkit/spin_edit.h"
+
+bool RequireDerivedFormResource = false;
+
+namespace {
+
+// The form that last became the application's active form.
+const TForm* activeForm = nullptr;
+
+bool AutoSizeSwitchedOff(const QWidget* widget) {
+  const QVariant autoSize = widget->property("AutoSize");
+  return autoSize.isValid() && !autoSize.toBool();
+}
+
+// Where a group box's contents area begins, below its caption.
+QPoint ContentsOrigin(const QGroupBox* box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  // A box inside a layout has no size of its own yet; the origin does not
+  // depend on the size, as long as the box is big enough to have contents.
+  option.rect = QRect(QPoint(0, 0), box->size().expandedTo(QSize(100, 100)));
+  option.text = box->title();
+  option.lineWidth = 1;
+  option.midLineWidth = 0;
+  option.textAlignment = box->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame;
+  if (!box->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+  if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+  return box->style()
+      ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box)
+      .topLeft();
+}
+
+bool IsSingleLineEdit(const QWidget* widget) {
+  if (qobject_cast<const TSpinEdit*>(widget)) return true;
+  if (!qobject_cast<const QLineEdit*>(widget)) return false;
+  // The edit inside a spin box or combo box belongs to its owner.
+  const QWidget* owner = widget->parentWidget();
+  return !qobject_cast<const QAbstractSpinBox*>(owner) && !qobject_cast<const QComboBox*>(owner);
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
+
+TForm::~TForm() {
+  if (activeForm == this) activeForm = nullptr;
+}
+
+QString TForm::FormResourceName(const QMetaObject& formClass) {
+  return QStringLiteral(":/forms/%1.ui").arg(QString::fromLatin1(formClass.className()).toUpper());
+}
+
+void TForm::LoadFromFormDescription() {
+  const QMetaObject& formClass = *metaObject();
+  QFile description(FormResourceName(formClass));
+  if (!description.open(QIODevice::ReadOnly)) {
+    if (RequireDerivedFormResource && &formClass != &TForm::staticMetaObject)
+      throw EResNotFound(std::string("form resource of class ") + formClass.className() +
+                         " not found");
+    return;
+  }
+  TFormLoader loader(this);
+  if (loader.load(&description) != this)
+    throw std::runtime_error(std::string("form description of class ") + formClass.className() +
+                             " could not be read: " + loader.errorString().toStdString());
+  BindComponents();
+  ensurePolished();
+  applyGroupBoxOffsets();
+  applyAutoSize();
+  applyClientArea();
+  applyBorder();
+}
+
+void TForm::applyClientArea() {
+  QWidget* client = centralWidget();
+  if (client == nullptr) return;
+  const QSize clientSize = client->size();
+  int menuHeight = 0;
+  if (const QWidget* menu = menuWidget()) {
+    menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(clientSize.width())
+                                           : menu->sizeHint().height();
+  }
+  resize(clientSize.width(), clientSize.height() + menuHeight);
+}
+
+void TForm::applyGroupBoxOffsets() {
+  for (QGroupBox* box : findChildren<QGroupBox*>()) {
+    const QPoint origin = ContentsOrigin(box);
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      child->move(child->pos() + origin);
+  }
+}
+
+void TForm::applyAutoSize() {
+  QWidget* area = centralWidget() != nullptr ? centralWidget() : this;
+  for (QWidget* widget : area->findChildren<QWidget*>()) {
+    if (AutoSizeSwitchedOff(widget) || qobject_cast<TImage*>(widget)) continue;
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget))
+      widget->resize(widget->sizeHint());
+    else if (IsSingleLineEdit(widget))
+      widget->resize(widget->width(), widget->sizeHint().height());
+  }
+}
+
+void TForm::applyBorder() {
+  if (borderStyle_ == QLatin1String("bsSingle")) setFixedSize(size());
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  for (const QString& icon : borderIcons_.split(u',', Qt::SkipEmptyParts)) {
+    const QString name = icon.trimmed();
+    if (name == QLatin1String("biSystemMenu"))
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    else if (name == QLatin1String("biMinimize"))
+      flags |= Qt::WindowMinimizeButtonHint;
+    else if (name == QLatin1String("biMaximize"))
+      flags |= Qt::WindowMaximizeButtonHint;
+  }
+  setWindowFlags(flags);
+}
+
+void TForm::setVisible(bool visible) {
+  if (visible && !placed_) {
+    placed_ = true;
+    const QScreen* screen = this->screen();
+    if (position_ == QLatin1String("poScreenCenter") && screen != nullptr)
+      move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
+                               screen->availableGeometry())
+               .topLeft());
+  }
+  QMainWindow::setVisible(visible);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) emit OnShow();
+}
+
+void TForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && activeForm != this) {
+    activeForm = this;
+    emit OnActivate();
+  }
+}
+
+std::string TForm::ComponentError(const QMetaObject& form, const char* name, const QObject* found,
+                                  const char* wanted) {
+  std::string message = std::string("component ") + name + " of " + form.className() + " not found";
+  if (found != nullptr)
+    message +=
+        std::string(" (it is a ") + found->metaObject()->className() + ", not a " + wanted + ")";
+  return message;
+}
