@@ -14,31 +14,39 @@
 #include "generator/options.h"
 #include "generator/password_generator.h"
 #include "generator/random_source.h"
+#include "platform/guid.h"
 
 namespace {
 
 constexpr int kLengths[] = {15, 100};
 
-// The floor, measured on the standard library's MT19937: constructing it
-// seeds, the first draw regenerates the words.
+// The floor: a new seed word and one draw make our random source seed in
+// full and regenerate the 624 words, as each character's first draw does.
 void BM_Floor(benchmark::State& state) {
-  uint32_t seed = 1;
-  for (auto _ : state) {
-    std::mt19937 twister(seed++);
-    benchmark::DoNotOptimize(twister());
-  }
-}
-BENCHMARK(BM_Floor);
-
-// The same work done by our own random source: a new seed word, one draw.
-void BM_OwnSeeding(benchmark::State& state) {
   uint32_t seed = 1;
   for (auto _ : state) {
     RngSeed = seed++;
     benchmark::DoNotOptimize(NextRandomWord());
   }
 }
-BENCHMARK(BM_OwnSeeding);
+BENCHMARK(BM_Floor);
+
+// The same work on the standard library's MT19937, for comparison only:
+// its engine works on 64-bit words here and is slower than the floor.
+void BM_StdMt19937Seeding(benchmark::State& state) {
+  uint32_t seed = 1;
+  for (auto _ : state) {
+    std::mt19937 twister(seed++);
+    benchmark::DoNotOptimize(twister());
+  }
+}
+BENCHMARK(BM_StdMt19937Seeding);
+
+// One GUID from the kernel, which every stir asks for.
+void BM_KernelGuid(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(platform::NewGuid());
+}
+BENCHMARK(BM_KernelGuid);
 
 // The start options, with the length fixed at the argument.
 void GeneratePasswords(benchmark::State& state) {
@@ -71,18 +79,19 @@ void BM_GeneratePasswordFedGuids(benchmark::State& state) {
 }
 BENCHMARK(BM_GeneratePasswordFedGuids)->Arg(kLengths[0])->Arg(kLengths[1]);
 
-// Keeps the real time per iteration of every benchmark, the median when
-// repetitions are asked for.
+// Keeps the CPU time per iteration of every benchmark (the median when
+// repetitions are asked for): it counts the time spent in the kernel for the
+// GUIDs and not the time other processes on the machine take.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type == Run::RT_Iteration && !medianSeen_.count(run.run_name.str()))
-        nsPerIteration_[run.run_name.str()] = run.GetAdjustedRealTime() * Factor(run.time_unit);
+        nsPerIteration_[run.run_name.str()] = run.GetAdjustedCPUTime() * Factor(run.time_unit);
       if (median) {
         medianSeen_[run.run_name.str()] = true;
-        nsPerIteration_[run.run_name.str()] = run.GetAdjustedRealTime() * Factor(run.time_unit);
+        nsPerIteration_[run.run_name.str()] = run.GetAdjustedCPUTime() * Factor(run.time_unit);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -113,13 +122,16 @@ void PrintRatios(const std::map<std::string, double>& ns) {
   const auto floor = ns.find("BM_Floor");
   if (floor == ns.end()) return;
   std::printf("\nfloor (one seeding + one regeneration): %.0f ns\n", floor->second);
+  if (const auto guid = ns.find("BM_KernelGuid"); guid != ns.end())
+    std::printf("kernel GUID: %.0f ns\n", guid->second);
   std::printf("ratio = password cost / (N x floor); goal: within 1.10\n");
+  std::printf("(the stir before the shuffle seeds once more, so at least (N + 1) / N)\n");
   for (const char* name : {"BM_GeneratePassword", "BM_GeneratePasswordFedGuids"}) {
     for (int length : kLengths) {
       const auto it = ns.find(std::string(name) + "/" + std::to_string(length));
       if (it == ns.end()) continue;
-      std::printf("%-28s N = %3d: %9.0f ns, ratio %.3f\n", name, length, it->second,
-                  it->second / (length * floor->second));
+      std::printf("%-28s N = %3d: %9.0f ns, ratio %.3f (at least %.3f)\n", name, length, it->second,
+                  it->second / (length * floor->second), (length + 1.0) / length);
     }
   }
 }
