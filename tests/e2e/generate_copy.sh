@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Space on "Generate password" fills the result field; "Copy to Clipboard"
+# puts exactly that text on the clipboard, as another process reads it: at
+# start 15 different characters from the 74-character pool. Generate again
+# replaces the password; Copy takes the field as the user edited it, and an
+# empty field empties the clipboard.
+source "$(dirname "$0")/lib.sh"
+
+POOL='abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$@&#!+%.,;=-'
+
+# check_start_password TEXT: 15 distinct characters, all from the pool.
+check_start_password() {
+  local p=$1 i c
+  valid_utf8 "$p" || fail "the clipboard holds invalid UTF-8"
+  [ "$(char_count "$p")" -eq 15 ] || fail "password of $(char_count "$p") characters, not 15"
+  for ((i = 0; i < ${#p}; i++)); do
+    c=${p:i:1}
+    [[ "$POOL" == *"$c"* ]] || fail "character $((i + 1)) of the password is not from the pool"
+  done
+  [ "$(printf '%s' "$p" | fold -w1 | sort -u | wc -l)" -eq 15 ] ||
+    fail "a character repeats although 'Unique characters' is ticked"
+}
+
+start_display
+start_program main
+pid=$LAST_PID
+wait_main_window "$pid"
+wid=$WID
+
+# SpinEdit1, CheckBox1..7, Edit2, Edit1, then BitBtn1.
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+keys space
+keys Tab
+clip_after space # BitBtn2
+first=$CLIP
+check_start_password "$first"
+note "Copy gave 15 different characters from the 74-character pool"
+
+targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null || true)
+grep -q UTF8_STRING <<<"$targets" || fail "the clipboard offers no UTF8_STRING: $targets"
+other=$(grep -Ev '^(TARGETS|MULTIPLE|TIMESTAMP|SAVE_TARGETS|UTF8_STRING|STRING|TEXT|COMPOUND_TEXT|text/plain.*)$' <<<"$targets" || true)
+[ -z "$other" ] || fail "the clipboard offers more than text: $other"
+note "the clipboard offers text only: $(tr '\n' ' ' <<<"$targets")"
+
+# The result field holds exactly what was copied.
+keys shift+Tab shift+Tab # BitBtn1, Edit1
+clip_after Home shift+End ctrl+c
+[ "$CLIP" = "$first" ] || fail "the result field's text differs from what Copy put on the clipboard"
+note "the result field and the clipboard agree"
+
+# Generate again: a new password replaces the first entirely.
+keys End Tab space Tab
+clip_after space
+second=$CLIP
+check_start_password "$second"
+[ "$second" != "$first" ] || fail "the second Generate left the first password"
+note "a second Generate replaced the password"
+
+# Copy takes the field as the user edited it.
+keys shift+Tab shift+Tab End
+type_text "-edited"
+keys Tab Tab
+clip_after space
+[ "$CLIP" = "$second-edited" ] || fail "Copy did not take the edited field"
+note "Copy took the edited field"
+
+# An empty field empties the clipboard.
+keys shift+Tab shift+Tab Home shift+End Delete Tab Tab
+clip_after space
+[ -z "$CLIP" ] || fail "Copy of an empty field left $(char_count "$CLIP") characters on the clipboard"
+note "Copy of an empty field emptied the clipboard"
+
+close_window "$pid" "$wid"

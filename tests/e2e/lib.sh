@@ -1,0 +1,229 @@
+# Shared by the end-to-end tests, sourced by each of them. Gives a private X
+# display (Xvfb, no TCP) with openbox, starts the program as a separate process
+# and drives it from outside only, with xdotool, xclip and xprop.
+#
+# The test scripts take the program's path as their first argument; CMake
+# passes the rest through the environment:
+#   PG_E2E_VERSION    the version the title must carry
+#   PG_E2E_ARTIFACTS  where screenshots are kept
+# Passwords read back from the clipboard are compared, counted and classified
+# here, never printed.
+
+set -euo pipefail
+
+PROGRAM=${1:?usage: $0 <path of password-generator>}
+VERSION=${PG_E2E_VERSION:?}
+ARTIFACTS=${PG_E2E_ARTIFACTS:-$PWD/artifacts}
+TITLE="Password Generator version $VERSION"
+TITLE_RE="^Password Generator version ${VERSION//./\\.}\$"
+SCREEN_W=1280
+SCREEN_H=1024
+# One wait's limit. A sanitizer build starts several times slower than Release.
+WAIT=${PG_E2E_WAIT:-30}
+
+mkdir -p "$ARTIFACTS"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-e2e.XXXXXX")
+PIDS=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+note() { echo "-- $*"; }
+
+cleanup() {
+  local rc=$?
+  trap - EXIT
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do
+    for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  if [ "$rc" -ne 0 ]; then
+    # What the program said helps with a failure; it never holds a password,
+    # which the stores-nothing test checks.
+    local f
+    for f in "$WORK"/*.err; do
+      [ -s "$f" ] && { echo "== $(basename "$f")"; tail -n 30 "$f"; } >&2
+    done
+  fi
+  rm -rf "$WORK"
+  exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+wait_until() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts Xvfb on a display number it picks itself, then openbox, which the
+# window needs for activation and focus. Exports DISPLAY.
+start_display() {
+  local infra=$WORK/infra
+  mkdir -p "$infra/home" "$infra/config" "$infra/cache" "$infra/runtime"
+  chmod 700 "$infra/runtime"
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
+    3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  PIDS+=($!)
+  wait_until 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+  HOME=$infra/home XDG_CONFIG_HOME=$infra/config XDG_CACHE_HOME=$infra/cache \
+    XDG_RUNTIME_DIR=$infra/runtime openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  PIDS+=($!)
+  wait_until 10 wm_running || fail "openbox did not start"
+  # Park the pointer where it hovers over nothing of the window.
+  xdotool mousemove 0 0
+}
+
+# The program's own environment: a sanitizer build's leak checker would
+# report the caches that Qt, fontconfig and Mesa keep for the process's
+# lifetime and turn exit code 0 into 23, so it is switched off here; the
+# widget and unit tests keep it on where they can.
+program_env() {
+  echo "ASAN_OPTIONS=${PG_E2E_ASAN_OPTIONS:-detect_leaks=0}"
+}
+
+# start_program NAME [VAR=value...]: starts the program in the background
+# with its output in $WORK/NAME.out and .err; sets LAST_PID.
+start_program() {
+  local name=$1
+  shift
+  env "$(program_env)" "$@" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  LAST_PID=$!
+  PIDS+=("$LAST_PID")
+}
+
+# Visible windows of process PID whose name matches the regular expression.
+windows_of() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null || true; }
+
+# wait_window PID REGEX: waits until PID maps a window of that name; sets WID.
+wait_window() {
+  local pid=$1 re=$2 deadline=$((SECONDS + WAIT))
+  while :; do
+    WID=$(windows_of "$pid" "$re" | head -n1)
+    [ -n "$WID" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before a window '$re' appeared"
+    ((SECONDS < deadline)) || fail "no window '$re' within ${WAIT}s"
+    sleep 0.05
+  done
+}
+
+# wait_no_window PID REGEX: waits until no visible window of that name is left.
+wait_no_window() {
+  local pid=$1 re=$2
+  wait_until "$WAIT" test -z "$(windows_of "$pid" "$re")" || fail "window '$re' is still shown"
+}
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+wait_active() {
+  wait_until "$WAIT" is_active "$1" || fail "window $1 did not become active"
+}
+
+# The main window of PID, shown and active with its final title; sets WID.
+wait_main_window() {
+  wait_window "$1" "$TITLE_RE"
+  wait_active "$WID"
+  local name
+  name=$(xdotool getwindowname "$WID")
+  [ "$name" = "$TITLE" ] || fail "title is '$name', not '$TITLE'"
+}
+
+# The geometry of a window's client area on the screen: sets GX GY GW GH.
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  GX=$(awk -F: '/Absolute upper-left X/ {print $2+0}' <<<"$info")
+  GY=$(awk -F: '/Absolute upper-left Y/ {print $2+0}' <<<"$info")
+  GW=$(awk -F: '/^ *Width/ {print $2+0}' <<<"$info")
+  GH=$(awk -F: '/^ *Height/ {print $2+0}' <<<"$info")
+}
+
+title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
+
+keys() { xdotool key --delay 30 "$@"; }
+
+# Types text into the focused control; xdotool types it key by key.
+type_text() { xdotool type --delay 30 -- "$1"; }
+
+clip_set() { printf '%s' "$1" | xclip -selection clipboard -i 2>/dev/null; }
+clip_get() { xclip -o -selection clipboard 2>/dev/null || true; }
+clip_differs_from() { [ "$(clip_get)" != "$1" ]; }
+
+# Hands the clipboard to a sentinel owned by xclip, so that any later change
+# made by the program is seen. Waits until the sentinel is really there.
+clip_reset() {
+  CLIP_SENTINEL="sentinel-$RANDOM$RANDOM"
+  clip_set "$CLIP_SENTINEL"
+  wait_until 5 test "$(clip_get)" = "$CLIP_SENTINEL" || fail "xclip did not take the clipboard"
+}
+
+# clip_after KEYS...: resets the clipboard, presses KEYS and waits until the
+# program has put something there; the text is left in CLIP.
+clip_after() {
+  clip_reset
+  keys "$@"
+  wait_until "$WAIT" clip_differs_from "$CLIP_SENTINEL" || fail "the clipboard did not change after: $*"
+  CLIP=$(clip_get)
+}
+
+# Code points of a text, counted in UTF-8.
+char_count() { printf '%s' "$1" | LC_ALL=C.UTF-8 wc -m | tr -d ' '; }
+valid_utf8() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; }
+
+# The visible windows of PID (for "nothing else appeared").
+visible_windows() { xdotool search --all --onlyvisible --pid "$1" 2>/dev/null | sort || true; }
+
+# Opens Help and chooses its N-th item with the keyboard, as a user would
+# after clicking the menu bar's only entry.
+choose_help_item() {
+  local pid=$1 wid=$2 n=$3 before
+  before=$(visible_windows "$pid" | wc -l)
+  client_geometry "$wid"
+  xdotool mousemove $((GX + 20)) $((GY + 10)) click 1
+  wait_until "$WAIT" test "$(visible_windows "$pid" | wc -l)" -gt "$before" ||
+    fail "the Help menu did not open"
+  local k
+  for k in $(seq "$n"); do keys Down; done
+  keys Return
+  xdotool mousemove 0 0
+}
+
+# Screenshot of the whole screen into the artefacts folder.
+shot() { import -display "$DISPLAY" -window root "$ARTIFACTS/$1.png"; }
+
+# The window's own pixels, for comparing before and after.
+window_pixels() { import -display "$DISPLAY" -window "$1" "$2"; }
+
+# Bash reaps its background children as they end, so no zombie answers here.
+proc_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# wait_exit PID: waits for the process to end; sets EXIT_CODE.
+wait_exit() {
+  local pid=$1
+  wait_until "$WAIT" proc_gone "$pid" || fail "process $pid did not end"
+  EXIT_CODE=0
+  wait "$pid" || EXIT_CODE=$?
+}
+
+# Closes the window as a user does, with Alt+F4 through the window manager,
+# and expects exit code 0.
+close_window() {
+  local pid=$1 wid=$2
+  xdotool windowactivate "$wid" 2>/dev/null || true
+  wait_active "$wid"
+  keys alt+F4
+  wait_exit "$pid"
+  [ "$EXIT_CODE" -eq 0 ] || fail "closing the window ended the program with exit code $EXIT_CODE"
+}
