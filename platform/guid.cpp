@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace platform {
@@ -13,14 +14,12 @@ ssize_t ReadKernelRandom(void* buffer, size_t size) {
   return getrandom(buffer, size, 0);
 }
 
-}  // namespace
-
-std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
-  std::array<uint8_t, 16> guid{};
+// Fills `bytes` completely from `read`, retrying short and interrupted reads.
+void FillFrom(RandomBytesReader read, uint8_t* bytes, size_t size) {
   size_t filled = 0;
-  while (filled < guid.size()) {
+  while (filled < size) {
     errno = 0;
-    const ssize_t got = read(guid.data() + filled, guid.size() - filled);
+    const ssize_t got = read(bytes + filled, size - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       // A password drawn from anything weaker than the kernel's CSPRNG would
@@ -31,6 +30,9 @@ std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
     }
     filled += static_cast<size_t>(got);
   }
+}
+
+std::array<uint8_t, 16> MarkVersion4(std::array<uint8_t, 16> guid) {
   // Version 4 (random) in the high nibble of the third field, which is
   // little-endian in memory, so its high byte is byte 7.
   guid[7] = static_cast<uint8_t>((guid[7] & 0x0F) | 0x40);
@@ -39,8 +41,31 @@ std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
   return guid;
 }
 
+}  // namespace
+
+std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
+  std::array<uint8_t, 16> guid{};
+  FillFrom(read, guid.data(), guid.size());
+  return MarkVersion4(guid);
+}
+
 std::array<uint8_t, 16> NewGuid() {
-  return NewGuidFrom(ReadKernelRandom);
+  // A password takes one GUID per character, and one getrandom(2) call costs
+  // about as much as a whole reseeding of the twister, so the kernel's bytes
+  // are fetched in batches. Every GUID still gets bytes of its own, and a
+  // byte handed out is wiped from the batch.
+  constexpr size_t kBatchBytes = 64 * 16;
+  thread_local std::array<uint8_t, kBatchBytes> batch{};
+  thread_local size_t next = kBatchBytes;
+  if (next == kBatchBytes) {
+    FillFrom(ReadKernelRandom, batch.data(), batch.size());
+    next = 0;
+  }
+  std::array<uint8_t, 16> guid{};
+  std::memcpy(guid.data(), batch.data() + next, guid.size());
+  explicit_bzero(batch.data() + next, guid.size());
+  next += guid.size();
+  return MarkVersion4(guid);
 }
 
 }  // namespace platform
