@@ -1,0 +1,52 @@
+// The program built without a version record: the title and the About box
+// carry no version at all.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "toolkit/application.h"
+#include "window/main.h"
+
+class TitleWithoutRecordTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void titleKeepsItsCaption() {
+    QVERIFY(GetVersionString().empty());
+    auto form = std::make_unique<TForm1>();
+    form->LoadFromFormDescription();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->windowTitle(), QString("Password Generator"));
+
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+    });
+    form->MenuItem5->trigger();
+    QVERIFY(text.contains("Password Generator"));
+    QVERIFY(!text.contains("version"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->windowTitle(), QString("Password Generator"));
+  }
+};
+
+int main(int argc, char** argv) {
+  TApplication app(argc, argv);
+  RequireDerivedFormResource = true;
+  Application->SetTitle("Password Generator");
+  Application->Initialize();
+  TitleWithoutRecordTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "title_without_record_test.moc"

@@ -1,0 +1,780 @@
+// Drives the real TForm1, built from its form description, on the offscreen platform.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "generator/character_sets.h"
+#include "generator/options.h"
+#include "platform/tools/version_record_writer.h"
+#include "toolkit/application.h"
+#include "toolkit/bevel.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/image.h"
+#include "toolkit/spin_edit.h"
+#include "window/main.h"
+
+namespace {
+
+// What a control's size is after loading: the stored one, the one its caption
+// needs, or the stored width with the height its font needs.
+enum class Sizing { Kept, FitsText, FitsHeight };
+
+struct ControlRow {
+  const char* name;
+  const char* kind;
+  const char* parent;
+  QRect stored;
+  Sizing sizing;
+  const char* text;  // caption, title, text or spin value
+  const char* hint;
+  bool enabled;
+  bool checked;  // check boxes only
+};
+
+// The controls as the form description stores them, before any handler ran.
+const ControlRow kControls[] = {
+    {"GroupBox1",
+     "QGroupBox",
+     "ClientArea",
+     {5, 5, 525, 137},
+     Sizing::Kept,
+     " Options ",
+     "",
+     true,
+     false},
+    {"SpinEdit1",
+     "TSpinEdit",
+     "GroupBox1",
+     {81, 14, 50, 23},
+     Sizing::FitsHeight,
+     "15",
+     "",
+     true,
+     false},
+    {"SpinEdit2",
+     "TSpinEdit",
+     "GroupBox1",
+     {81, 64, 50, 23},
+     Sizing::FitsHeight,
+     "20",
+     "",
+     false,
+     false},
+    {"Label1",
+     "QLabel",
+     "GroupBox1",
+     {9, 18, 49, 15},
+     Sizing::FitsText,
+     "Min. size:",
+     "",
+     true,
+     false},
+    {"Label2",
+     "QLabel",
+     "GroupBox1",
+     {9, 64, 51, 15},
+     Sizing::FitsText,
+     "Max. size:",
+     "",
+     false,
+     false},
+    {"CheckBox1",
+     "QCheckBox",
+     "GroupBox1",
+     {9, 40, 70, 19},
+     Sizing::FitsText,
+     "Fixed size",
+     "",
+     true,
+     true},
+    {"CheckBox2",
+     "QCheckBox",
+     "GroupBox1",
+     {177, 14, 137, 19},
+     Sizing::FitsText,
+     "Lowercase letters (a-z)",
+     "",
+     true,
+     true},
+    {"CheckBox3",
+     "QCheckBox",
+     "GroupBox1",
+     {177, 32, 149, 19},
+     Sizing::FitsText,
+     "UPPERCASE letters (A-Z)",
+     "",
+     true,
+     true},
+    {"CheckBox4",
+     "QCheckBox",
+     "GroupBox1",
+     {177, 50, 97, 19},
+     Sizing::FitsText,
+     "Numbers (0-9)",
+     "",
+     true,
+     true},
+    {"CheckBox5",
+     "QCheckBox",
+     "GroupBox1",
+     {372, 32, 115, 19},
+     Sizing::FitsText,
+     "Unique characters",
+     "No similar character will be generated",
+     true,
+     true},
+    {"CheckBox6",
+     "QCheckBox",
+     "GroupBox1",
+     {372, 15, 114, 19},
+     Sizing::FitsText,
+     "Special characters",
+     "Special characters as:$@&#!+%.,;-=",
+     true,
+     true},
+    {"CheckBox7",
+     "QCheckBox",
+     "GroupBox1",
+     {372, 56, 20, 19},
+     Sizing::FitsText,
+     "",
+     "",
+     true,
+     false},
+    {"Edit2",
+     "QLineEdit",
+     "GroupBox1",
+     {392, 56, 107, 23},
+     Sizing::FitsHeight,
+     "",
+     "Your characters goes here",
+     true,
+     false},
+    {"Image1",
+     "TImage",
+     "GroupBox1",
+     {134, 20, 20, 20},
+     Sizing::Kept,
+     "",
+     "At least 8 character recommended!",
+     true,
+     false},
+    {"Bevel1", "TBevel", "GroupBox1", {156, 14, 8, 94}, Sizing::Kept, "", "", true, false},
+    {"GroupBox2",
+     "QGroupBox",
+     "ClientArea",
+     {5, 147, 525, 141},
+     Sizing::Kept,
+     " Result ",
+     "",
+     true,
+     false},
+    {"Edit1", "QLineEdit", "GroupBox2", {9, 8, 494, 23}, Sizing::FitsHeight, "", "", true, false},
+    {"BitBtn1",
+     "TBitBtn",
+     "GroupBox2",
+     {32, 40, 248, 58},
+     Sizing::Kept,
+     "Generate password",
+     "",
+     true,
+     false},
+    {"BitBtn2",
+     "TBitBtn",
+     "GroupBox2",
+     {301, 68, 185, 30},
+     Sizing::Kept,
+     "Copy to Clipboard",
+     "",
+     true,
+     false},
+};
+
+const char* const kTabOrder[] = {"SpinEdit1", "SpinEdit2", "CheckBox1", "CheckBox2", "CheckBox3",
+                                 "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "Edit2",
+                                 "Edit1",     "BitBtn1",   "BitBtn2"};
+
+QString TextOf(QWidget* widget) {
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
+  if (auto* spin = qobject_cast<TSpinEdit*>(widget)) return spin->lineEdit()->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  return {};
+}
+
+// The code points of a password; the generator draws whole characters.
+std::u32string CodePoints(const QString& text) {
+  return text.toStdU32String();
+}
+
+std::u32string Pool(std::initializer_list<std::string_view> sets) {
+  std::u32string pool;
+  for (auto set : sets)
+    for (char c : set) pool += static_cast<char32_t>(static_cast<unsigned char>(c));
+  return pool;
+}
+
+}  // namespace
+
+// Stands in for the browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit UrlCatcher(QList<QUrl>* opened) : Opened(opened) {}
+
+ public slots:
+  void open(const QUrl& url) { Opened->append(url); }
+
+ private:
+  QList<QUrl>* Opened;
+};
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> Form;
+
+  // The first show runs FormShow, activation runs FormActivate.
+  void ShowForm() {
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  }
+
+  QWidget* Named(const char* name) { return Form->findChild<QWidget*>(name); }
+
+  void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    // keyClicks takes ASCII only; a key event carries any character.
+    for (QChar ch : text)
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+
+  void Generate() { QTest::mouseClick(Form->BitBtn1, Qt::LeftButton); }
+
+  // The controls a password is made from: class boxes, user characters, lengths.
+  void SetChoice(bool lower, bool upper, bool digits, bool special, bool own,
+                 const QString& ownText) {
+    Form->CheckBox2->setChecked(lower);
+    Form->CheckBox3->setChecked(upper);
+    Form->CheckBox4->setChecked(digits);
+    Form->CheckBox6->setChecked(special);
+    Form->CheckBox7->setChecked(own);
+    TypeInto(Form->Edit2, ownText);
+  }
+
+ private slots:
+  void init() {
+    Form = std::make_unique<TForm1>();
+    Form->LoadFromFormDescription();
+  }
+
+  void cleanup() { Form.reset(); }
+
+  void controlsAreStoredAsDescribed() {
+    for (const auto& row : kControls) {
+      QWidget* widget = Named(row.name);
+      QVERIFY2(widget, row.name);
+      QVERIFY2(widget->inherits(row.kind), row.name);
+      QCOMPARE(widget->parentWidget()->objectName(), QString(row.parent));
+      QCOMPARE(TextOf(widget), QString(row.text));
+      QCOMPARE(widget->toolTip(), QString(row.hint));
+      QVERIFY2(widget->isEnabled() == row.enabled, row.name);
+      QVERIFY2(!widget->isHidden(), row.name);
+      if (auto* box = qobject_cast<QCheckBox*>(widget))
+        QVERIFY2(box->isChecked() == row.checked, row.name);
+    }
+    QCOMPARE(Form->windowTitle(), QString("Password Generator"));
+    QCOMPARE(Form->SpinEdit1->minValue(), 0);
+    QCOMPARE(Form->SpinEdit1->maxValue(), 100);
+    QCOMPARE(Form->SpinEdit1->increment(), 1);
+    QCOMPARE(Form->SpinEdit2->minValue(), 0);
+    QCOMPARE(Form->SpinEdit2->maxValue(), 100);
+    QCOMPARE(Form->SpinEdit2->increment(), 1);
+    QVERIFY(Form->Image1->pixmap().size() == QSize(16, 16));
+    QVERIFY(Form->Image1->pixmap().hasAlphaChannel());
+    QVERIFY(!Form->windowIcon().isNull());
+    QVERIFY(Form->windowIcon().availableSizes().contains(QSize(96, 96)));
+  }
+
+  void onlyTheFourHintedControlsHaveHints() {
+    QStringList hinted;
+    for (QWidget* widget : Form->findChildren<QWidget*>())
+      if (!widget->toolTip().isEmpty()) hinted << widget->objectName();
+    hinted.sort();
+    QCOMPARE(hinted, QStringList({"CheckBox5", "CheckBox6", "Edit2", "Image1"}));
+  }
+
+  void geometryFollowsTheLayoutRules() {
+    ShowForm();
+    QCOMPARE(Form->centralWidget()->size(), QSize(535, 293));
+    QCOMPARE(Form->minimumSize(), Form->maximumSize());
+    QVERIFY(!(Form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    for (const auto& row : kControls) {
+      QWidget* widget = Named(row.name);
+      QPoint origin;
+      if (auto* box = qobject_cast<QGroupBox*>(widget->parentWidget()))
+        origin = box->contentsRect().topLeft();
+      QSize size = row.stored.size();
+      if (row.sizing == Sizing::FitsText) size = widget->sizeHint();
+      if (row.sizing == Sizing::FitsHeight) size.setHeight(widget->sizeHint().height());
+      const QRect want(origin + row.stored.topLeft(), size);
+      QVERIFY2(widget->geometry() == want,
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, want %6,%7 %8x%9")
+                              .arg(row.name)
+                              .arg(widget->x())
+                              .arg(widget->y())
+                              .arg(widget->width())
+                              .arg(widget->height())
+                              .arg(want.x())
+                              .arg(want.y())
+                              .arg(want.width())
+                              .arg(want.height())));
+      QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()), row.name);
+    }
+  }
+
+  // Neighbours that sit close together in the stored layout must not run into
+  // each other once the captions take the room the font needs.
+  void neighboursDoNotOverlap() {
+    ShowForm();
+    const std::pair<const char*, const char*> kNeighbours[] = {
+        {"Label1", "SpinEdit1"},    {"Label2", "SpinEdit2"},    {"SpinEdit1", "Image1"},
+        {"Image1", "Bevel1"},       {"CheckBox1", "Bevel1"},    {"CheckBox1", "SpinEdit1"},
+        {"CheckBox1", "SpinEdit2"}, {"CheckBox2", "CheckBox6"}, {"CheckBox3", "CheckBox5"},
+        {"CheckBox4", "CheckBox7"}, {"CheckBox4", "Edit2"},     {"CheckBox7", "Edit2"},
+        {"CheckBox5", "Edit2"},     {"Bevel1", "CheckBox2"},    {"Edit1", "BitBtn1"},
+        {"Edit1", "BitBtn2"},       {"BitBtn1", "BitBtn2"},     {"GroupBox1", "GroupBox2"},
+    };
+    for (const auto& [a, b] : kNeighbours)
+      QVERIFY2(!Named(a)->geometry().intersects(Named(b)->geometry()),
+               qPrintable(QStringLiteral("%1 and %2").arg(a, b)));
+  }
+
+  void tabOrderRunsThroughBothGroups() {
+    ShowForm();
+    Form->CheckBox1->click();  // free length, so the maximum field takes focus too
+    Form->SpinEdit1->setFocus();
+    QSet<QString> names;
+    for (const char* name : kTabOrder) names.insert(name);
+    QStringList visited;
+    for (std::size_t i = 0; i <= std::size(kTabOrder); ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      while (focus && focus != Form.get() && !names.contains(focus->objectName()))
+        focus = focus->parentWidget();
+      visited << (focus ? focus->objectName() : QString("(none)"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList want;
+    for (const char* name : kTabOrder) want << name;
+    want << kTabOrder[0];
+    QCOMPARE(visited, want);
+  }
+
+  void menuHoldsHelpWithTwoCommands() {
+    QCOMPARE(Form->menuBar(), Form->MainMenu1);
+    QCOMPARE(Form->MainMenu1->actions(), QList<QAction*>({Form->MenuItem1->menuAction()}));
+    QCOMPARE(Form->MenuItem1->title(), QString("Help"));
+    QCOMPARE(Form->MenuItem1->actions(), QList<QAction*>({Form->MenuItem5, Form->MenuItem2}));
+    QCOMPARE(Form->MenuItem5->text(), QString("About"));
+    QCOMPARE(Form->MenuItem2->text(), QString("Check for new version"));
+    for (QAction* item : {Form->MenuItem1->menuAction(), Form->MenuItem5, Form->MenuItem2}) {
+      QVERIFY(item->shortcut().isEmpty());
+      QVERIFY(!item->isCheckable());
+      QVERIFY(item->icon().isNull());
+      QVERIFY(item->isEnabled() && item->isVisible());
+      QVERIFY(!item->text().contains('&'));
+    }
+  }
+
+  void buttonsAreNeverDefault() {
+    ShowForm();
+    int presses = 0;
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(Form->BitBtn1), static_cast<QPushButton*>(Form->BitBtn2)}) {
+      QVERIFY(!button->isDefault() && !button->autoDefault());
+      connect(button, &QPushButton::clicked, this, [&] { ++presses; });
+    }
+    Form->Edit1->setText("kept");
+    for (QWidget* field : {static_cast<QWidget*>(Form->Edit1), static_cast<QWidget*>(Form->Edit2),
+                           static_cast<QWidget*>(Form->SpinEdit1->lineEdit())}) {
+      field->setFocus();
+      for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(field, key);
+    }
+    QCOMPARE(presses, 0);
+    QCOMPARE(Form->Edit1->text(), QString("kept"));
+    QVERIFY(Form->isVisible());
+  }
+
+  // Each scenario starts from the shown window (minimum 15, fixed size).
+  void lengthControlsFollowTheRules() {
+    struct State {
+      int min, max, maxLow;
+      bool fixed, maxEnabled, picture;
+    };
+    enum class Op { None, TypeMin, TypeMax, UpMin, DownMax, ToggleFixed };
+    struct Step {
+      Op op;
+      const char* text;
+      State want;
+    };
+    struct Scenario {
+      const char* name;
+      std::vector<Step> steps;
+    };
+    const Scenario kScenarios[] = {
+        {"start", {{Op::None, "", {15, 15, 15, true, false, false}}}},
+        {"picture follows the minimum",
+         {{Op::TypeMin, "7", {7, 7, 7, true, false, true}},
+          {Op::TypeMin, "8", {8, 8, 8, true, false, false}},
+          {Op::TypeMin, "0", {0, 0, 0, true, false, true}}}},
+        {"up arrow in fixed size", {{Op::UpMin, "", {16, 16, 16, true, false, false}}}},
+        {"free range keeps the larger maximum",
+         {{Op::ToggleFixed, "", {15, 15, 15, false, true, false}},
+          {Op::TypeMin, "10", {10, 15, 10, false, true, false}},
+          {Op::TypeMax, "30", {10, 30, 10, false, true, false}},
+          {Op::TypeMin, "5", {5, 30, 5, false, true, true}},
+          {Op::TypeMin, "40", {40, 40, 40, false, true, false}}}},
+        {"clearing fixed size shows its value",
+         {{Op::TypeMin, "12", {12, 12, 12, true, false, false}},
+          {Op::ToggleFixed, "", {12, 12, 12, false, true, false}}}},
+        {"ticking fixed size again drops the maximum",
+         {{Op::ToggleFixed, "", {15, 15, 15, false, true, false}},
+          {Op::TypeMax, "30", {15, 30, 15, false, true, false}},
+          {Op::ToggleFixed, "", {15, 15, 15, true, false, false}}}},
+        {"above the range", {{Op::TypeMin, "150", {100, 100, 100, true, false, false}}}},
+        {"below the range", {{Op::TypeMin, "-3", {0, 0, 0, true, false, true}}}},
+        {"empty minimum keeps everything", {{Op::TypeMin, "", {15, 15, 15, true, false, false}}}},
+        {"maximum held at the minimum",
+         {{Op::ToggleFixed, "", {15, 15, 15, false, true, false}},
+          {Op::TypeMax, "3", {15, 15, 15, false, true, false}},
+          {Op::DownMax, "", {15, 15, 15, false, true, false}}}},
+    };
+    for (const auto& scenario : kScenarios) {
+      cleanup();
+      init();
+      ShowForm();
+      int stepNo = 0;
+      for (const auto& step : scenario.steps) {
+        ++stepNo;
+        switch (step.op) {
+          case Op::None:
+            break;
+          case Op::TypeMin:
+            TypeInto(Form->SpinEdit1->lineEdit(), step.text);
+            break;
+          case Op::TypeMax:
+            TypeInto(Form->SpinEdit2->lineEdit(), step.text);
+            break;
+          case Op::UpMin:
+            QTest::keyClick(Form->SpinEdit1->lineEdit(), Qt::Key_Up);
+            break;
+          case Op::DownMax:
+            QTest::keyClick(Form->SpinEdit2->lineEdit(), Qt::Key_Down);
+            break;
+          case Op::ToggleFixed:
+            QTest::mouseClick(Form->CheckBox1, Qt::LeftButton);
+            break;
+        }
+        const State got{Form->SpinEdit1->value(),     Form->SpinEdit2->value(),
+                        Form->SpinEdit2->minValue(),  Form->CheckBox1->isChecked(),
+                        Form->SpinEdit2->isEnabled(), Form->Image1->isVisible()};
+        const State& want = step.want;
+        const QString where = QStringLiteral(
+                                  "%1, step %2: min %3 max %4 low %5 fixed %6 "
+                                  "enabled %7 picture %8")
+                                  .arg(scenario.name)
+                                  .arg(stepNo)
+                                  .arg(got.min)
+                                  .arg(got.max)
+                                  .arg(got.maxLow)
+                                  .arg(got.fixed)
+                                  .arg(got.maxEnabled)
+                                  .arg(got.picture);
+        QVERIFY2(got.min == want.min && got.max == want.max && got.maxLow == want.maxLow &&
+                     got.fixed == want.fixed && got.maxEnabled == want.maxEnabled &&
+                     got.picture == want.picture,
+                 qPrintable(where));
+        QVERIFY2(Form->Label2->isEnabled() == want.maxEnabled, qPrintable(where));
+      }
+    }
+  }
+
+  void typedTextStaysAsTyped() {
+    ShowForm();
+    TypeInto(Form->SpinEdit1->lineEdit(), "150");
+    QCOMPARE(Form->SpinEdit1->lineEdit()->text(), QString("150"));
+    QCOMPARE(Form->SpinEdit2->lineEdit()->text(), QString("100"));
+  }
+
+  // Which box feeds which field of the options record.
+  void generateCopiesTheBoxesIntoTheOptions() {
+    ShowForm();
+    struct Case {
+      const char* untick;
+      bool TDadIzi::*field;
+    };
+    const Case kCases[] = {{"CheckBox2", &TDadIzi::UseLower},
+                           {"CheckBox3", &TDadIzi::UseUpper},
+                           {"CheckBox4", &TDadIzi::UseDigits},
+                           {"CheckBox6", &TDadIzi::UseSpecial},
+                           {"CheckBox5", &TDadIzi::Unique}};
+    for (const auto& c : kCases) {
+      for (bool ticked : {false, true}) {
+        Form->findChild<QCheckBox*>(c.untick)->setChecked(ticked);
+        Generate();
+        QVERIFY2(GenOptions.*(c.field) == ticked, c.untick);
+      }
+    }
+    Generate();
+    QCOMPARE(GenOptions.MinLen, 15);
+    QCOMPARE(GenOptions.MaxLen, 15);
+    QVERIFY(GenOptions.UseLower && GenOptions.UseUpper && GenOptions.UseDigits &&
+            GenOptions.UseSpecial && GenOptions.Unique);
+    QVERIFY(GenOptions.CustomChars.empty());
+  }
+
+  void generateFromTheStartState() {
+    ShowForm();
+    Generate();
+    const auto pool = Pool({LowerSet, UpperSet, DigitSet, SpecialSet});
+    QCOMPARE(pool.size(), std::size_t{74});
+    const auto password = CodePoints(Form->Edit1->text());
+    QCOMPARE(password.size(), std::size_t{15});
+    for (std::size_t i = 0; i < password.size(); ++i)
+      QVERIFY2(pool.find(password[i]) != std::u32string::npos,
+               qPrintable(QStringLiteral("character %1 is outside the pool").arg(i)));
+  }
+
+  // Both ends of the range can be drawn.
+  void generateWithAFreeRange() {
+    ShowForm();
+    Form->CheckBox1->click();
+    TypeInto(Form->SpinEdit1->lineEdit(), "8");
+    TypeInto(Form->SpinEdit2->lineEdit(), "12");
+    std::set<std::size_t> lengths;
+    for (int i = 0; i < 200; ++i) {
+      Generate();
+      lengths.insert(CodePoints(Form->Edit1->text()).size());
+    }
+    QString seen;
+    for (std::size_t length : lengths) seen += QString::number(length) + ' ';
+    QCOMPARE(seen, QString("8 9 10 11 12 "));
+  }
+
+  void generateFromTheUsersChoice() {
+    struct Case {
+      const char* name;
+      bool lower, upper, digits, special, own;
+      const char* ownText;
+      std::u32string pool;  // empty: the result field is emptied
+      std::string customChars;
+    };
+    const Case kCases[] = {
+        {"nothing chosen", false, false, false, false, false, "", U"", ""},
+        {"own box ticked, field empty", false, false, false, false, true, "", U"", ""},
+        {"only xyz", false, false, false, false, true, "xyz", U"xyz", "xyz"},
+        {"own text ignored while unticked", false, false, true, false, false, "~^", U"0123456789",
+         ""},
+        {"own text outside ASCII", false, false, false, false, true, "äö€", U"äö€",
+         "\xC3\xA4\xC3\xB6\xE2\x82\xAC"},
+        {"own text with blanks and repeats", false, false, false, false, true, " a a", U" a",
+         " a a"},
+    };
+    ShowForm();
+    for (const auto& c : kCases) {
+      SetChoice(c.lower, c.upper, c.digits, c.special, c.own, QString::fromUtf8(c.ownText));
+      Form->Edit1->setText("earlier text");
+      Generate();
+      QVERIFY2(GenOptions.CustomChars == c.customChars, c.name);
+      const auto password = CodePoints(Form->Edit1->text());
+      if (c.pool.empty()) {
+        QVERIFY2(password.empty(), c.name);
+        continue;
+      }
+      QVERIFY2(password.size() == 15, c.name);
+      for (char32_t ch : password) QVERIFY2(c.pool.find(ch) != std::u32string::npos, c.name);
+    }
+  }
+
+  void generateTwiceReplacesTheFirst() {
+    ShowForm();
+    Generate();
+    const QString first = Form->Edit1->text();
+    Generate();
+    QCOMPARE(CodePoints(Form->Edit1->text()).size(), std::size_t{15});
+    QVERIFY2(Form->Edit1->text() != first, "the second password equals the first");
+  }
+
+  void copyPutsTheFieldOnTheClipboard() {
+    ShowForm();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    struct Case {
+      const char* name;
+      std::function<void()> prepare;
+    };
+    const Case kCases[] = {
+        {"generated", [&] { Generate(); }},
+        {"edited by the user",
+         [&] {
+           Generate();
+           Form->Edit1->setFocus();
+           QTest::keyClick(Form->Edit1, Qt::Key_End);
+           QTest::sendKeyEvent(QTest::Click, Form->Edit1, Qt::Key_unknown, "ü!", Qt::NoModifier);
+         }},
+        {"typed text", [&] { TypeInto(Form->Edit1, "hello, wörld"); }},
+        {"empty", [&] { Form->Edit1->clear(); }},
+    };
+    for (const auto& c : kCases) {
+      clipboard->setText("earlier clipboard text");
+      c.prepare();
+      QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
+      QVERIFY2(clipboard->text() == Form->Edit1->text(), c.name);
+      QVERIFY2(clipboard->mimeData()->formats() == QStringList{"text/plain"}, c.name);
+    }
+  }
+
+  void titleCarriesTheVersionOnce() {
+    QSignalSpy activations(Form.get(), SIGNAL(OnActivate()));
+    ShowForm();
+    const QString want = QStringLiteral("Password Generator version " PG_TEST_PROJECT_VERSION);
+    QCOMPARE(Form->windowTitle(), want);
+
+    // Another form of the program takes the focus and gives it back.
+    TForm other;
+    other.setWindowTitle("other");
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(activations.count() >= 2);
+    QCOMPARE(Form->windowTitle(), want);
+
+    // The About box is such a window too.
+    QTimer::singleShot(0, this, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    Form->MenuItem5->trigger();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QCOMPARE(Form->windowTitle(), want);
+  }
+
+  void aboutBoxNamesProgramVersionAndMaker() {
+    ShowForm();
+    QString title, text, buttonText;
+    int buttons = -1;
+    bool modal = false;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    bool closed = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->buttons().size();
+      if (buttons == 1) buttonText = box->buttons().front()->text();
+      modal = box->isModal();
+      QTest::keyClick(box, Qt::Key_Escape);
+      closed = true;
+    });
+    Form->MenuItem5->trigger();
+    QVERIFY(closed);
+    QCOMPARE(title, QString("Password Generator"));
+    QVERIFY(text.contains("Password Generator"));
+    QVERIFY(text.contains(PG_TEST_PROJECT_VERSION));
+    QVERIFY(text.contains("Quorvane"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(buttonText, QString("&OK"));
+    QVERIFY(modal);
+  }
+
+  void versionStringComesFromTheFixedBlock() {
+    struct Case {
+      std::array<uint16_t, 4> file, product;
+      const char* fileVersionText;
+      const char* want;
+    };
+    const Case kCases[] = {
+        {{10, 2, 0, 15}, {0, 0, 0, 0}, "10.2.0.15", "10.2.0.15"},
+        {{65535, 65535, 65535, 65535},
+         {0, 0, 0, 0},
+         "65535.65535.65535.65535",
+         "65535.65535.65535.65535"},
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, "0.0.0.0", "0.0.0.0"},
+        {{2, 0, 0, 7}, {0, 0, 0, 0}, "9.8.7.6", "2.0.0.7"},
+        {{2, 0, 0, 7}, {3, 1, 4, 1}, "2.0.0.7", "2.0.0.7"},
+    };
+    for (const auto& c : kCases) {
+      const auto record = platform::BuildVersionRecord(
+          {c.file, c.product, {{"FileVersion", c.fileVersionText}, {"CompanyName", "Quorvane"}}});
+      QCOMPARE(QString::fromStdString(GetVersionString(record)), QString(c.want));
+    }
+  }
+
+  void versionStringOfABrokenRecordIsEmpty() {
+    const auto record = platform::BuildVersionRecord({{2, 0, 0, 7}, {}, {}});
+    for (std::size_t size : {std::size_t{0}, std::size_t{6}, std::size_t{60}, record.size() / 2}) {
+      const std::span<const uint8_t> cut(record.data(), size);
+      QVERIFY2(GetVersionString(cut).empty(), qPrintable(QStringLiteral("cut at %1").arg(size)));
+    }
+  }
+
+  void ownVersionRecordGivesTheProjectVersion() {
+    QCOMPARE(QString::fromStdString(GetVersionString()), QString(PG_TEST_PROJECT_VERSION));
+  }
+
+  void checkForNewVersionOpensTheMakersPage() {
+    const QUrl want(PG_TEST_VERSION_CHECK_URL);
+    QList<QUrl> opened;
+    UrlCatcher catcher(&opened);
+    QDesktopServices::setUrlHandler(want.scheme(), &catcher, "open");
+    Form->MenuItem2->trigger();
+    QDesktopServices::unsetUrlHandler(want.scheme());
+    QCOMPARE(opened, QList<QUrl>({want}));
+  }
+};
+
+int main(int argc, char** argv) {
+  TApplication app(argc, argv);
+  RequireDerivedFormResource = true;
+  Application->SetTitle("Password Generator");
+  Application->Initialize();
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
