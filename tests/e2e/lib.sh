@@ -21,6 +21,13 @@ SCREEN_H=1024
 # One wait's limit. A sanitizer build starts several times slower than Release.
 WAIT=${PG_E2E_WAIT:-30}
 
+for tool in Xvfb openbox xdotool xclip xprop xwininfo import compare iconv; do
+  command -v "$tool" >/dev/null || {
+    echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2
+    exit 1
+  }
+done
+
 mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-e2e.XXXXXX")
 PIDS=()
@@ -55,6 +62,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+# COMMAND's arguments are expanded once, so conditions are functions.
 wait_until() {
   local limit=$1
   shift
@@ -94,12 +102,12 @@ program_env() {
   echo "ASAN_OPTIONS=${PG_E2E_ASAN_OPTIONS:-detect_leaks=0}"
 }
 
-# start_program NAME [VAR=value...]: starts the program in the background
+# start_program NAME [env options and VAR=value...]: starts the program in the background
 # with its output in $WORK/NAME.out and .err; sets LAST_PID.
 start_program() {
   local name=$1
   shift
-  env "$(program_env)" "$@" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  env "$@" "$(program_env)" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   LAST_PID=$!
   PIDS+=("$LAST_PID")
 }
@@ -119,10 +127,12 @@ wait_window() {
   done
 }
 
+no_window() { [ -z "$(windows_of "$1" "$2")" ]; }
+
 # wait_no_window PID REGEX: waits until no visible window of that name is left.
 wait_no_window() {
   local pid=$1 re=$2
-  wait_until "$WAIT" test -z "$(windows_of "$pid" "$re")" || fail "window '$re' is still shown"
+  wait_until "$WAIT" no_window "$pid" "$re" || fail "window '$re' is still shown"
 }
 
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
@@ -160,13 +170,14 @@ type_text() { xdotool type --delay 30 -- "$1"; }
 clip_set() { printf '%s' "$1" | xclip -selection clipboard -i 2>/dev/null; }
 clip_get() { xclip -o -selection clipboard 2>/dev/null || true; }
 clip_differs_from() { [ "$(clip_get)" != "$1" ]; }
+clip_holds() { [ "$(clip_get)" = "$1" ]; }
 
 # Hands the clipboard to a sentinel owned by xclip, so that any later change
 # made by the program is seen. Waits until the sentinel is really there.
 clip_reset() {
   CLIP_SENTINEL="sentinel-$RANDOM$RANDOM"
   clip_set "$CLIP_SENTINEL"
-  wait_until 5 test "$(clip_get)" = "$CLIP_SENTINEL" || fail "xclip did not take the clipboard"
+  wait_until 5 clip_holds "$CLIP_SENTINEL" || fail "xclip did not take the clipboard"
 }
 
 # clip_after KEYS...: resets the clipboard, presses KEYS and waits until the
@@ -185,6 +196,8 @@ valid_utf8() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; }
 # The visible windows of PID (for "nothing else appeared").
 visible_windows() { xdotool search --all --onlyvisible --pid "$1" 2>/dev/null | sort || true; }
 
+more_windows_than() { [ "$(visible_windows "$1" | wc -l)" -gt "$2" ]; }
+
 # Opens Help and chooses its N-th item with the keyboard, as a user would
 # after clicking the menu bar's only entry.
 choose_help_item() {
@@ -192,7 +205,7 @@ choose_help_item() {
   before=$(visible_windows "$pid" | wc -l)
   client_geometry "$wid"
   xdotool mousemove $((GX + 20)) $((GY + 10)) click 1
-  wait_until "$WAIT" test "$(visible_windows "$pid" | wc -l)" -gt "$before" ||
+  wait_until "$WAIT" more_windows_than "$pid" "$before" ||
     fail "the Help menu did not open"
   local k
   for k in $(seq "$n"); do keys Down; done
