@@ -19,7 +19,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 TApplication::~TApplication() {
-  for (const QPointer<TForm>& form : forms_) delete form.data();
+  for (const QPointer<QObject>& form : forms_) delete form.data();
   Application = nullptr;
 }
 
@@ -38,7 +38,7 @@ void TApplication::addForm(TForm* form) {
 
 int TApplication::Run() {
   terminated_ = false;
-  if (!mainForm_.isNull()) mainForm_->show();
+  if (TForm* form = MainForm()) form->show();
   // The error box may already have ended the program while the form was shown.
   if (terminated_) return kExitAfterError;
   const int code = exec();
@@ -62,7 +62,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(const QString& message) {
-  QWidget* owner = mainForm_.data();
+  QWidget* owner = MainForm();
   if (owner == nullptr || !owner->isVisible()) owner = activeWindow();
   QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::NoButton, owner);
   QPushButton* goOn = box.addButton(ContinueText(), QMessageBox::AcceptRole);

@@ -40,7 +40,7 @@ class TApplication : public QApplication {
   template <class T>
   void CreateForm(T*& reference);
 
-  TForm* MainForm() const { return mainForm_; }
+  TForm* MainForm() const { return qobject_cast<TForm*>(mainForm_.data()); }
 
   // Shows the main form and runs the message loop until the main form is
   // closed (returns 0) or the user ends the program from the error box
@@ -52,6 +52,9 @@ class TApplication : public QApplication {
 
   // Catches exceptions escaping event delivery and shows the error box.
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // Reports an exception that escaped an event handler in the error box.
+  void HandleException(const QString& message) { ShowException(message); }
 
   // Error box buttons.
   static QString ContinueText() { return QStringLiteral("Continue"); }
@@ -66,8 +69,10 @@ class TApplication : public QApplication {
   void addForm(TForm* form);
 
   QString title_;
-  QPointer<TForm> mainForm_;
-  QList<QPointer<TForm>> forms_;
+  // QObject pointers: events still arrive while a form is being destroyed,
+  // when it is no longer a TForm.
+  QPointer<QObject> mainForm_;
+  QList<QPointer<QObject>> forms_;
   bool terminated_ = false;
 };
 

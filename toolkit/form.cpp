@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QAbstractSpinBox>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -11,7 +12,9 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QWindow>
 
+#include "toolkit/event_binding.h"
 #include "toolkit/form_loader.h"
 #include "toolkit/image.h"
 #include "toolkit/spin_edit.h"
@@ -77,10 +80,15 @@ void TForm::LoadFromFormDescription() {
                          " not found");
     return;
   }
+  QByteArray ui = description.readAll();
+  const QList<TEventBinding> bindings = TakeEventBindings(ui);
+  QBuffer layout(&ui);
+  layout.open(QIODevice::ReadOnly);
   TFormLoader loader(this);
-  if (loader.load(&description) != this)
+  if (loader.load(&layout) != this)
     throw std::runtime_error(std::string("form description of class ") + formClass.className() +
                              " could not be read: " + loader.errorString().toStdString());
+  BindEvents(this, bindings);
   BindComponents();
   ensurePolished();
   applyGroupBoxOffsets();
@@ -138,13 +146,21 @@ void TForm::applyBorder() {
 void TForm::setVisible(bool visible) {
   if (visible && !placed_) {
     placed_ = true;
-    const QScreen* screen = this->screen();
-    if (position_ == QLatin1String("poScreenCenter") && screen != nullptr)
-      move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
-                               screen->availableGeometry())
-               .topLeft());
+    if (position_ == QLatin1String("poScreenCenter")) centreOnScreen();
   }
   QMainWindow::setVisible(visible);
+}
+
+void TForm::centreOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  // The frame is centred; its margins are known here only where the platform
+  // knows them before the window is mapped (elsewhere they count as zero).
+  create();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QSize outer = size().grownBy(frame);
+  move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, outer, screen->availableGeometry())
+           .topLeft());
 }
 
 void TForm::showEvent(QShowEvent* event) {

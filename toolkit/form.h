@@ -86,6 +86,7 @@ class TForm : public QMainWindow {
   void applyGroupBoxOffsets();
   void applyAutoSize();
   void applyBorder();
+  void centreOnScreen();
 
   QString borderStyle_ = QStringLiteral("bsSizeable");
   QString borderIcons_ = QStringLiteral("biSystemMenu,biMinimize,biMaximize");

@@ -106,9 +106,14 @@ QValidator::State TSpinEdit::validate(QString&, int&) const {
 void TSpinEdit::fixup(QString&) const {}
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  // With Ctrl, Alt or Meta held a key is a command (Ctrl+V pastes), not a
+  // character; the edit inserts nothing for it.
+  const bool command =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   const QString text = event->text();
-  const bool refused =
-      std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() && !IsTypeable(c); });
+  const bool refused = !command && std::any_of(text.begin(), text.end(), [](QChar c) {
+    return c.isPrint() && !IsTypeable(c);
+  });
   if (refused) {
     event->accept();
     return;

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "test_form.h"
+#include "toolkit/application.h"
+#include "toolkit/bit_btn.h"
+
+namespace {
+
+struct BoxSeen {
+  bool seen = false;
+  bool modal = false;
+  QWidget* owner = nullptr;
+  std::string title, text, defaultButton, escapeButton;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  std::vector<std::string> buttons;
+};
+
+QAbstractButton* ButtonNamed(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* button : box->buttons())
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+// Waits (inside the box's own loop) for a message box, notes what it shows and
+// answers it, so that the test never blocks on it.
+void AnswerNextBox(BoxSeen* seen, std::function<void(QMessageBox*)> answer) {
+  auto* timer = new QTimer(qApp);
+  auto* tries = new int(0);
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      timer->stop();
+      delete tries;
+      seen->seen = true;
+      seen->modal = QApplication::activeModalWidget() == box;
+      seen->owner = box->parentWidget();
+      seen->title = box->windowTitle().toStdString();
+      seen->text = box->text().toStdString();
+      seen->icon = box->icon();
+      if (box->defaultButton() != nullptr)
+        seen->defaultButton = box->defaultButton()->text().toStdString();
+      if (box->escapeButton() != nullptr)
+        seen->escapeButton = box->escapeButton()->text().toStdString();
+      for (QAbstractButton* button : box->buttons())
+        seen->buttons.push_back(button->text().toStdString());
+      answer(box);
+      timer->deleteLater();
+      return;
+    }
+    if (++*tries > 1000) {
+      timer->stop();
+      delete tries;
+      timer->deleteLater();
+    }
+  });
+  timer->start(5);
+}
+
+class ErrorBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RequireDerivedFormResource = true;
+    Application->CreateForm(TestForm);
+    TestForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm));
+  }
+  void TearDown() override {
+    delete TestForm;
+    TestForm = nullptr;
+    RequireDerivedFormResource = false;
+  }
+};
+
+TEST_F(ErrorBoxTest, GoingOnKeepsTheStateTheHandlerLeft) {
+  struct Case {
+    const char* name;
+    std::function<void(QMessageBox*)> answer;
+  };
+  const std::vector<Case> cases = {
+      {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+      {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+      {"Continue clicked",
+       [](QMessageBox* box) {
+         QTest::mouseClick(ButtonNamed(box, TApplication::ContinueText()), Qt::LeftButton);
+       }},
+  };
+  for (const Case& c : cases) {
+    TestForm->Edit1->clear();
+    BoxSeen seen;
+    AnswerNextBox(&seen, c.answer);
+    QTest::mouseClick(TestForm->BitBtn1, Qt::LeftButton);
+    ASSERT_TRUE(seen.seen) << c.name;
+    EXPECT_TRUE(seen.modal) << c.name;
+    EXPECT_EQ(seen.owner, TestForm) << c.name;
+    EXPECT_EQ(seen.title, "Toolkit Test") << c.name;
+    EXPECT_EQ(seen.text, "disk full while saving the result") << c.name;
+    EXPECT_EQ(seen.icon, QMessageBox::Critical) << c.name;
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Continue", "End program"})) << c.name;
+    EXPECT_EQ(seen.defaultButton, "Continue") << c.name;
+    EXPECT_EQ(seen.escapeButton, "Continue") << c.name;
+    EXPECT_EQ(TestForm->Edit1->text().toStdString(), "half done") << c.name;
+    EXPECT_FALSE(Application->Terminated()) << c.name;
+    EXPECT_TRUE(TestForm->isVisible()) << c.name;
+  }
+  // The window still works after the error.
+  QTest::mouseClick(TestForm->BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(TestForm->Calls.last().toStdString(), "BitBtn2Click from BitBtn2");
+}
+
+// Not a bound handler: an event override that throws is caught by the loop.
+class TThrowingWidget : public QWidget {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("out of memory");
+    return QWidget::event(event);
+  }
+};
+
+TEST_F(ErrorBoxTest, ExceptionFromAnEventOverrideIsCaughtByTheLoop) {
+  TThrowingWidget widget;
+  BoxSeen seen;
+  AnswerNextBox(&seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  QEvent event(QEvent::User);
+  EXPECT_FALSE(QApplication::sendEvent(&widget, &event));
+  EXPECT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "out of memory");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(ErrorBoxTest, TitleIsNotTheDisplayName) {
+  // xcb appends the display name to every window title.
+  EXPECT_NE(QGuiApplication::applicationDisplayName().toStdString(), "Toolkit Test");
+}
+
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RequireDerivedFormResource = true;
+    Application->CreateForm(TestForm);
+    ASSERT_EQ(Application->MainForm(), TestForm);
+  }
+  void TearDown() override {
+    delete TestForm;
+    TestForm = nullptr;
+    RequireDerivedFormResource = false;
+  }
+};
+
+TEST_F(RunTest, ShowsTheMainFormAndReturnsZeroWhenItCloses) {
+  QTimer::singleShot(0, TestForm, [] { TestForm->close(); });
+  EXPECT_EQ(Application->Run(), 0);
+  ASSERT_FALSE(TestForm->Calls.isEmpty());
+  EXPECT_EQ(TestForm->Calls.first().toStdString(), "FormShow");
+}
+
+TEST_F(RunTest, EndingTheProgramFromTheErrorBoxReturnsOne) {
+  BoxSeen seen;
+  AnswerNextBox(&seen, [](QMessageBox* box) {
+    QTest::mouseClick(ButtonNamed(box, TApplication::EndProgramText()), Qt::LeftButton);
+  });
+  QTimer::singleShot(0, TestForm, [] { QTest::mouseClick(TestForm->BitBtn1, Qt::LeftButton); });
+  EXPECT_EQ(Application->Run(), 1);
+  EXPECT_TRUE(seen.seen);
+  EXPECT_TRUE(Application->Terminated());
+}
+
+}  // namespace

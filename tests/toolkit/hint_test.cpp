@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+#include <QToolTip>
+#include <string>
+#include <vector>
+
+#include "test_form.h"
+#include "toolkit/application.h"
+#include "toolkit/hint_style.h"
+#include "toolkit/image.h"
+
+namespace {
+
+TEST(Hints, DisplayTimeGrowsWithTheText) {
+  struct Case {
+    const char* text;
+    int ms;
+  };
+  const std::vector<Case> cases = {
+      {"", 2500},
+      {"abc", 3100},
+      {"Your characters goes here", 7500},
+      {"\xC3\xA9", 2700},          // one character, two UTF-8 bytes
+      {"\xF0\x9F\x94\x92", 2700},  // one character, two UTF-16 units
+  };
+  for (const Case& c : cases) EXPECT_EQ(HintDisplayTime(QString::fromUtf8(c.text)), c.ms) << c.text;
+}
+
+class HintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RequireDerivedFormResource = true;
+    Application->CreateForm(TestForm);
+    TestForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm));
+  }
+  void TearDown() override {
+    QToolTip::hideText();
+    delete TestForm;
+    TestForm = nullptr;
+    RequireDerivedFormResource = false;
+  }
+};
+
+TEST_F(HintTest, ShownAfterHalfASecond) {
+  EXPECT_EQ(
+      TestForm->Edit2->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, TestForm->Edit2),
+      500);
+}
+
+TEST_F(HintTest, OnlyVisibleControlsWithAHintShowOne) {
+  struct Case {
+    const char* name;
+    bool hidden;
+    const char* shown;  // nullptr: no hint
+  };
+  const std::vector<Case> cases = {
+      {"CheckBox1", false, nullptr},
+      {"Image1", true, nullptr},
+      {"Image1", false, "At least 8 character recommended!"},
+      {"Edit2", false, "Your characters goes here"},
+      {"CheckBox2", false, "No similar character will be generated"},
+  };
+  for (const Case& c : cases) {
+    QToolTip::hideText();
+    // Hiding fades out; wait until the previous hint is gone.
+    for (int i = 0; i < 200 && QToolTip::isVisible(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(QToolTip::isVisible()) << c.name;
+    auto* widget = TestForm->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr) << c.name;
+    widget->setVisible(!c.hidden);
+    const QPoint local(2, 2);
+    QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
+    QApplication::sendEvent(widget, &event);
+    if (c.shown == nullptr) {
+      EXPECT_FALSE(QToolTip::isVisible()) << c.name << (c.hidden ? " hidden" : "");
+    } else {
+      EXPECT_TRUE(QToolTip::isVisible()) << c.name;
+      EXPECT_EQ(QToolTip::text().toStdString(), c.shown) << c.name;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/application.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Also when the test list is read at build time, outside CTest's environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  TApplication application(argc, argv);
+  application.SetTitle(QStringLiteral("Toolkit Test"));
+  application.Initialize();
+  return RUN_ALL_TESTS();
+}
