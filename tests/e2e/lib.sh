@@ -21,7 +21,7 @@ SCREEN_H=1024
 # One wait's limit. A sanitizer build starts several times slower than Release.
 WAIT=${PG_E2E_WAIT:-30}
 
-for tool in Xvfb openbox xdotool xclip xprop xwininfo import compare iconv; do
+for tool in Xvfb openbox xdotool xclip xprop xwininfo xmessage import compare iconv; do
   command -v "$tool" >/dev/null || {
     echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2
     exit 1
@@ -94,12 +94,13 @@ start_display() {
   xdotool mousemove 0 0
 }
 
-# The program's own environment: a sanitizer build's leak checker would
-# report the caches that Qt, fontconfig and Mesa keep for the process's
-# lifetime and turn exit code 0 into 23, so it is switched off here; the
-# widget and unit tests keep it on where they can.
+# The program's own environment. In a sanitizer build the leak checker stays
+# on; lsan.supp names the system libraries whose process-lifetime data it
+# would otherwise report as leaks (and turn exit code 0 into 1).
+LSAN_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp
 program_env() {
-  echo "ASAN_OPTIONS=${PG_E2E_ASAN_OPTIONS:-detect_leaks=0}"
+  echo "ASAN_OPTIONS=${PG_E2E_ASAN_OPTIONS:-detect_leaks=1}"
+  echo "LSAN_OPTIONS=suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0"
 }
 
 # start_program NAME [env options and VAR=value...]: starts the program in the background
@@ -107,7 +108,9 @@ program_env() {
 start_program() {
   local name=$1
   shift
-  env "$@" "$(program_env)" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  local settings
+  mapfile -t settings < <(program_env)
+  env "$@" "${settings[@]}" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   LAST_PID=$!
   PIDS+=("$LAST_PID")
 }
