@@ -16,8 +16,11 @@ class EResNotFound : public std::runtime_error {
 };
 
 // A window built from its form description, the Qt resource
-// ":/forms/<CLASS NAME IN CAPITALS>.ui"; the description's <connections> bind
-// events to the form's slots by name, so handlers must be declared as slots.
+// ":/forms/<CLASS NAME IN CAPITALS>.ui". The description's <connections> bind
+// events to the form's slots by name, so handlers must be declared as slots;
+// a handler written `Name()` there is called as Name(QObject* Sender) when the
+// form declares that (see event_binding.h). No handler runs while loading:
+// the bindings are made once every control has its stored state.
 //
 // Properties a description may set on its root:
 //   BorderStyle  "bsSizeable" (default) or "bsSingle" (fixed size)
@@ -45,7 +48,8 @@ class TForm : public QMainWindow {
   ~TForm() override;
 
   // Throws EResNotFound (see RequireDerivedFormResource), or
-  // std::runtime_error when the description cannot be read.
+  // std::runtime_error when the description cannot be read or names a
+  // component, event or handler that does not exist.
   void LoadFromFormDescription();
 
   // ":/forms/TFORM1.ui" for TForm1.
