@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -215,6 +216,16 @@ TEST_F(FormTest, PicturesAreDrawnUnscaled) {
   EXPECT_EQ(TestForm->BitBtn2->glyph().size(), QSize(16, 16));
   EXPECT_EQ(TestForm->BitBtn2->iconSize(), QSize(16, 16));
   EXPECT_FALSE(TestForm->BitBtn2->icon().isNull());
+}
+
+TEST_F(FormTest, BevelDrawsOneEtchedLineAlongItsLeftEdge) {
+  const QImage image = TestForm->Bevel1->grab().toImage();
+  const QPalette& palette = TestForm->Bevel1->palette();
+  const int middle = image.height() / 2;
+  EXPECT_EQ(image.pixel(0, middle), palette.color(QPalette::Dark).rgb());
+  EXPECT_EQ(image.pixel(1, middle), palette.color(QPalette::Light).rgb());
+  for (int x = 2; x < image.width(); ++x)
+    EXPECT_NE(image.pixel(x, middle), palette.color(QPalette::Dark).rgb()) << "x " << x;
 }
 
 }  // namespace
