@@ -17,6 +17,14 @@ field_text() {
   keys End
 }
 
+# True when the field holds no text: Ctrl+C then leaves the clipboard alone.
+field_text_empty() {
+  clip_reset
+  keys Home shift+End ctrl+c
+  sleep 0.3
+  [ "$(clip_get)" = "$CLIP_SENTINEL" ]
+}
+
 # From SpinEdit1: Generate and Copy, then back to SpinEdit1 (SpinEdit2 stays
 # disabled while "Fixed size" is ticked). The password is left in CLIP.
 generate_from_min_field() {
@@ -50,12 +58,6 @@ replace_text 9
 generate_from_min_field
 [ "$(char_count "$CLIP")" -eq 9 ] || fail "9 gave $(char_count "$CLIP") characters"
 keys Home shift+End Delete
-field_text_empty() {
-  clip_reset
-  keys Home shift+End ctrl+c
-  sleep 0.3
-  [ "$(clip_get)" = "$CLIP_SENTINEL" ]
-}
 field_text_empty || fail "the emptied field still holds text"
 generate_from_min_field
 [ "$(char_count "$CLIP")" -eq 9 ] || fail "the emptied field did not keep 9: $(char_count "$CLIP") characters"
