@@ -1,11 +1,33 @@
 #include "toolkit/form_loader.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/image.h"
 #include "toolkit/spin_edit.h"
 
-TFormLoader::TFormLoader(QWidget* root, QObject* parent) : QUiLoader(parent), root_(root) {}
+namespace {
+
+// QUiLoader loads every Designer widget plugin on the library paths while it
+// is constructed, Qt Quick among them: megabytes and milliseconds at every
+// start, for classes no form here uses. So it is built with the paths hidden.
+QStringList hiddenLibraryPaths;
+
+QObject* HideLibraryPaths(QObject* parent) {
+  hiddenLibraryPaths = QCoreApplication::libraryPaths();
+  QCoreApplication::setLibraryPaths({});
+  return parent;
+}
+
+}  // namespace
+
+TFormLoader::TFormLoader(QWidget* root, QObject* parent)
+    : QUiLoader(HideLibraryPaths(parent)), root_(root) {
+  QCoreApplication::setLibraryPaths(hiddenLibraryPaths);
+  clearPluginPaths();
+}
 
 QWidget* TFormLoader::createWidget(const QString& className, QWidget* parent, const QString& name) {
   // The description's root widget is the form object itself, whatever class
