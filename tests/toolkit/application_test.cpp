@@ -67,20 +67,7 @@ void AnswerNextBox(BoxSeen* seen, std::function<void(QMessageBox*)> answer) {
   timer->start(5);
 }
 
-class ErrorBoxTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RequireDerivedFormResource = true;
-    Application->CreateForm(TestForm);
-    TestForm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm));
-  }
-  void TearDown() override {
-    delete TestForm;
-    TestForm = nullptr;
-    RequireDerivedFormResource = false;
-  }
-};
+using ErrorBoxTest = TestFormFixture;
 
 TEST_F(ErrorBoxTest, GoingOnKeepsTheStateTheHandlerLeft) {
   struct Case {

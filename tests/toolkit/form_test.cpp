@@ -22,17 +22,9 @@
 
 namespace {
 
-class FormTest : public ::testing::Test {
+class FormTest : public TestFormFixture {
  protected:
-  void SetUp() override {
-    RequireDerivedFormResource = true;
-    Application->CreateForm(TestForm);
-  }
-  void TearDown() override {
-    delete TestForm;
-    TestForm = nullptr;
-    RequireDerivedFormResource = false;
-  }
+  FormTest() : TestFormFixture(/*shown=*/false) {}
 };
 
 TEST(FormDescription, MissingDescriptionIsAnErrorOnlyWhenRequired) {

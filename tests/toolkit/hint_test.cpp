@@ -31,19 +31,11 @@ TEST(Hints, DisplayTimeGrowsWithTheText) {
   for (const Case& c : cases) EXPECT_EQ(HintDisplayTime(QString::fromUtf8(c.text)), c.ms) << c.text;
 }
 
-class HintTest : public ::testing::Test {
+class HintTest : public TestFormFixture {
  protected:
-  void SetUp() override {
-    RequireDerivedFormResource = true;
-    Application->CreateForm(TestForm);
-    TestForm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm));
-  }
   void TearDown() override {
     QToolTip::hideText();
-    delete TestForm;
-    TestForm = nullptr;
-    RequireDerivedFormResource = false;
+    TestFormFixture::TearDown();
   }
 };
 

@@ -5,14 +5,30 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <stdexcept>
 
+#include "toolkit/application.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/image.h"
 #include "toolkit/spin_edit.h"
 
 TTestForm* TestForm = nullptr;
+
+void TestFormFixture::SetUp() {
+  RequireDerivedFormResource = true;
+  Application->CreateForm(TestForm);
+  if (!shown_) return;
+  TestForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm));
+}
+
+void TestFormFixture::TearDown() {
+  delete TestForm;
+  TestForm = nullptr;
+  RequireDerivedFormResource = false;
+}
 
 void TTestForm::BindComponents() {
   ReferenceSetWhileBuilding = TestForm == this;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 
 #include "toolkit/form.h"
@@ -93,4 +95,16 @@ class TNoDescriptionForm : public TForm {
 
  public:
   using TForm::TForm;
+};
+
+// Builds TestForm from its description for each test, and shows it unless
+// the test asks for it hidden.
+class TestFormFixture : public ::testing::Test {
+ protected:
+  explicit TestFormFixture(bool shown = true) : shown_(shown) {}
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  bool shown_;
 };
