@@ -7,10 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_program main
-pid=$LAST_PID
-wait_main_window "$pid"
-wid=$WID
+open_main_window
 
 expect_one_suffix() {
   wait_active "$wid"

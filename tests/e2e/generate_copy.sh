@@ -22,10 +22,7 @@ check_start_password() {
 }
 
 start_display
-start_program main
-pid=$LAST_PID
-wait_main_window "$pid"
-wid=$WID
+open_main_window
 
 # SpinEdit1, CheckBox1..7, Edit2, Edit1, then BitBtn1.
 keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab

@@ -6,10 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_program main
-pid=$LAST_PID
-wait_main_window "$pid"
-wid=$WID
+open_main_window
 
 field_text() {
   clip_after Home shift+End ctrl+c

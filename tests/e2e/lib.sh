@@ -153,6 +153,15 @@ wait_main_window() {
   [ "$name" = "$TITLE" ] || fail "title is '$name', not '$TITLE'"
 }
 
+# Starts the program on the display and waits for its main window, active and
+# titled: sets pid and wid.
+open_main_window() {
+  start_program main
+  pid=$LAST_PID
+  wait_main_window "$pid"
+  wid=$WID
+}
+
 # The geometry of a window's client area on the screen: sets GX GY GW GH.
 client_geometry() {
   local info

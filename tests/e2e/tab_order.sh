@@ -8,10 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_program main
-pid=$LAST_PID
-wait_main_window "$pid"
-wid=$WID
+open_main_window
 
 # expect_text NAME TEXT: the focused control is an edit showing TEXT.
 expect_text() {

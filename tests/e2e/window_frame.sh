@@ -8,10 +8,7 @@ source "$(dirname "$0")/lib.sh"
 DESKTOP_FILE=${2:?desktop entry}
 
 start_display
-start_program main
-pid=$LAST_PID
-wait_main_window "$pid"
-wid=$WID
+open_main_window
 shot start
 note "window $wid is shown and active with its title"
 
