@@ -208,6 +208,36 @@ def check_password(password, low, high):
         raise Failure("a character repeats although 'Unique characters' is ticked")
 
 
+class ValueChanges:
+    """Collects the value-change events a screen reader gets, as (name, value)."""
+
+    EVENT = "object:property-change:accessible-value"
+
+    def __init__(self):
+        self.seen = set()
+
+    def _heard(self, event):
+        self.seen.add((event.source.name, round(event.source.queryValue().currentValue)))
+
+    def __enter__(self):
+        pyatspi.Registry.registerEventListener(self._heard, self.EVENT)
+        # The program learns of a new listener through the registry.
+        deadline = time.monotonic() + 1
+        while time.monotonic() < deadline:
+            self.pump()
+            time.sleep(0.05)
+        return self
+
+    def __exit__(self, *_):
+        pyatspi.Registry.deregisterEventListener(self._heard, self.EVENT)
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return self.seen
+
+
 def set_value(spin, value):
     spin.queryValue().currentValue = float(value)
     wait_for(f"value {value} in '{spin.name}'", lambda: spin.queryValue().currentValue == value)
@@ -249,10 +279,17 @@ def run(mode):
         if label not in targets:
             raise Failure(f"'{spin.name}' is not labelled by '{label}': {targets}")
 
-    # The warning picture is there only while it is shown.
+    # The warning picture is there only while it is shown. A screen reader
+    # hears of each new value, and so of the maximum following the minimum.
     if shown(picture):
         raise Failure("the warning picture is exposed at a minimum of 15")
-    set_value(minimum, 7)
+    with ValueChanges() as changes:
+        set_value(minimum, 7)
+        wait_for(
+            "value-change events of both spin buttons",
+            lambda: changes.pump() >= {(minimum.name, 7), (maximum.name, 7)},
+        )
+    note("value changes announced: " + ", ".join(f"'{n}' {v}" for n, v in sorted(changes.seen)))
     wait_for("the warning picture at a minimum of 7", lambda: shown(picture))
     note(f"at a minimum of 7 the picture '{picture.name}' is shown")
     set_value(minimum, 15)
