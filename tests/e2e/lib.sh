@@ -136,20 +136,29 @@ bus_has_name() {
     org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
-# A private D-Bus session bus and, on it, the accessibility bus of at-spi2-core,
-# which a screen reader and the program's Qt meet on. Nothing of the machine's
-# own session is used: CI has none. Exports DBUS_SESSION_BUS_ADDRESS.
-ATSPI_BUS_LAUNCHER=${PG_E2E_ATSPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
-start_accessibility_bus() {
-  needs dbus-daemon dbus-send
-  [ -x "$ATSPI_BUS_LAUNCHER" ] || fail "$ATSPI_BUS_LAUNCHER is missing (at-spi2-core)"
-  export XDG_RUNTIME_DIR=$INFRA/runtime
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/session-bus" \
+# A private D-Bus session bus, as every desktop session has one; nothing of
+# the machine's own session is used (CI has none). Without one, libdbus may
+# start a bus of its own for the program (dbus-launch), with files in its
+# home. Exports DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+  needs dbus-daemon
+  HOME=$INFRA/home XDG_RUNTIME_DIR=$INFRA/runtime \
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/session-bus" \
     >"$WORK/dbus.log" 2>&1 &
   PIDS+=($!)
   wait_until 10 grep -q . "$WORK/session-bus" || fail "the session bus did not start"
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus")
   export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A private session bus and, on it, the accessibility bus of at-spi2-core,
+# which a screen reader and the program's Qt meet on.
+ATSPI_BUS_LAUNCHER=${PG_E2E_ATSPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
+start_accessibility_bus() {
+  needs dbus-send
+  [ -x "$ATSPI_BUS_LAUNCHER" ] || fail "$ATSPI_BUS_LAUNCHER is missing (at-spi2-core)"
+  export XDG_RUNTIME_DIR=$INFRA/runtime
+  start_session_bus
   HOME=$INFRA/home XDG_CONFIG_HOME=$INFRA/config XDG_CACHE_HOME=$INFRA/cache \
     "$ATSPI_BUS_LAUNCHER" >"$WORK/at-spi.log" 2>&1 &
   PIDS+=($!)
