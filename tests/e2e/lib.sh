@@ -18,7 +18,8 @@ TITLE="Password Generator version $VERSION"
 TITLE_RE="^Password Generator version ${VERSION//./\\.}\$"
 SCREEN_W=1280
 SCREEN_H=1024
-# One wait's limit. A sanitizer build starts several times slower than Release.
+# One wait's limit, also for the display and buses to start. A sanitizer
+# build starts several times slower than Release, and a busy machine slower still.
 WAIT=${PG_E2E_WAIT:-30}
 
 for tool in Xvfb openbox xdotool xclip xprop xwininfo xmessage import compare iconv; do
@@ -113,12 +114,12 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
     3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
-  wait_until 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
+  wait_until "$WAIT" grep -qs '[0-9]' "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
   HOME=$infra/home XDG_CONFIG_HOME=$infra/config XDG_CACHE_HOME=$infra/cache \
     XDG_RUNTIME_DIR=$infra/runtime openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   PIDS+=($!)
-  wait_until 10 wm_running || fail "openbox did not start"
+  wait_until "$WAIT" wm_running || fail "openbox did not start"
   # Park the pointer where it hovers over nothing of the window.
   xdotool mousemove 0 0
 }
@@ -146,7 +147,7 @@ start_session_bus() {
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/session-bus" \
     >"$WORK/dbus.log" 2>&1 &
   PIDS+=($!)
-  wait_until 10 grep -q . "$WORK/session-bus" || fail "the session bus did not start"
+  wait_until "$WAIT" grep -qs . "$WORK/session-bus" || fail "the session bus did not start"
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus")
   export DBUS_SESSION_BUS_ADDRESS
 }
@@ -162,7 +163,7 @@ start_accessibility_bus() {
   HOME=$INFRA/home XDG_CONFIG_HOME=$INFRA/config XDG_CACHE_HOME=$INFRA/cache \
     "$ATSPI_BUS_LAUNCHER" >"$WORK/at-spi.log" 2>&1 &
   PIDS+=($!)
-  wait_until 10 bus_has_name org.a11y.Bus || fail "the accessibility bus did not start"
+  wait_until "$WAIT" bus_has_name org.a11y.Bus || fail "the accessibility bus did not start"
 }
 
 # Headless weston with a seat that has a keyboard (the module built beside
@@ -178,7 +179,7 @@ start_weston() {
     --width="$SCREEN_W" --height="$SCREEN_H" --idle-time=0 --no-config \
     --modules="$seat_module" >"$WORK/weston.log" 2>&1 &
   PIDS+=($!)
-  wait_until 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_NAME" || fail "weston did not start"
+  wait_until "$WAIT" test -S "$XDG_RUNTIME_DIR/$WAYLAND_NAME" || fail "weston did not start"
 }
 
 # wayland_shot NAME: the compositor's whole output into the artefacts folder.
