@@ -43,6 +43,8 @@ std::string GeneratePassword(TDadIzi& options) {
   // At most the number of Unicode scalar values, so it fits.
   const auto poolSize = static_cast<int32_t>(pool.size());
 
+  // The shuffle's stream and the shortest password's characters are certain.
+  AnnounceStirs(int64_t{options.MinLen} + 1);
   StirSeedWithGuid();
   // The partner is drawn from the whole pool, not from 1..i as Fisher-Yates
   // would: keeping this order keeps the sequences of earlier versions.
@@ -55,6 +57,7 @@ std::string GeneratePassword(TDadIzi& options) {
     const int64_t span = int64_t{options.MaxLen} - options.MinLen + 1;
     length += RandomBelow(static_cast<int32_t>(span));
   }
+  AnnounceStirs(length);
 
   // Pool positions already in the password; the pool holds each code point
   // once, so a position stands for its character.

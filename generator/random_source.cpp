@@ -1,5 +1,7 @@
 #include "generator/random_source.h"
 
+#include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "generator/random_source_testing.h"
@@ -19,34 +21,83 @@ constexpr uint32_t kUpperMask = 0x80000000u;
 constexpr uint32_t kLowerMask = 0x7FFFFFFFu;
 constexpr uint32_t kInitMultiplier = 1812433253u;
 
-// Positions past the last word: all handed out, or never seeded.
-constexpr int kExhausted = kStateSize;
-constexpr int kNotSeeded = kStateSize + 1;
+// The twister is computed lazily. Word k of a round is twisted when it is
+// handed out, in the reference's order, reading words k + 1 and k + 397 as
+// they stand; and after a seeding, the seeding itself is carried only as far
+// as those reads reach. So the first draw after a seeding costs 397 seeding
+// steps and one twist instead of 623 and 624, and the words handed out are
+// the reference's all the same.
+constexpr int kNotSeeded = -1;
+// The seeding words that a stream's first draw reads.
+constexpr int kFirstDrawWords = kShift + 1;
 
 uint32_t words[kStateSize] = {};
-int position = kNotSeeded;
+int position = kNotSeeded;  // the next word to hand out
+int seededWords = 0;        // words 0..seededWords-1 hold their seeding or later values
+
+// The seeding is one serial chain of multiplications per stream. When the
+// caller announces its stirs, their GUIDs are fetched ahead, the seeds of the
+// streams they start follow from them, and the chains of several streams run
+// side by side, lane by lane, which keeps the multiplier busy.
+constexpr int kLanes = 8;
+
+std::deque<uint32_t> stirsFetched;  // GUID bits of the stirs to come, in order
+int64_t stirsAnnounced = 0;
+uint32_t aheadSeeds[kLanes] = {};
+uint32_t aheadWords[kLanes][kFirstDrawWords] = {};
+int aheadCount = 0;  // lanes holding a predicted stream
+int aheadNext = 0;   // the lane the next stream should match
+
 GuidSource guidSource;
 
-void Seed(uint32_t seed) {
-  words[0] = seed;
-  for (int i = 1; i < kStateSize; ++i)
-    words[i] = kInitMultiplier * (words[i - 1] ^ (words[i - 1] >> 30)) + static_cast<uint32_t>(i);
+uint32_t SeedingStep(uint32_t previous, int i) {
+  return kInitMultiplier * (previous ^ (previous >> 30)) + static_cast<uint32_t>(i);
+}
+
+void SeedUpTo(int count) {
+  for (; seededWords < count; ++seededWords)
+    words[seededWords] = SeedingStep(words[seededWords - 1], seededWords);
+}
+
+// Seeds, side by side up to their first draw, `seed` and the streams that
+// the fetched stirs will start after it if each stir is followed by a draw.
+// A wrong guess costs time only: a lane is used when its seed is the one
+// asked for.
+void SeedAhead(uint32_t seed) {
+  aheadCount = 0;
+  aheadNext = 0;
+  auto stir = stirsFetched.begin();
+  for (;;) {
+    aheadSeeds[aheadCount++] = seed;
+    // A seeding leaves the complement; a stir whose bits are 0 changes
+    // nothing and its draws continue the stream.
+    while (stir != stirsFetched.end() && *stir == 0) ++stir;
+    if (aheadCount == kLanes || stir == stirsFetched.end()) break;
+    seed = ~seed ^ *stir++;
+  }
+  for (int lane = 0; lane < kLanes; ++lane) aheadWords[lane][0] = aheadSeeds[lane];
+  for (int i = 1; i < kFirstDrawWords; ++i)
+    for (int lane = 0; lane < kLanes; ++lane)
+      aheadWords[lane][i] = SeedingStep(aheadWords[lane][i - 1], i);
+}
+
+void StartStream(uint32_t seed) {
+  const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
+  if (!predicted() && !stirsFetched.empty()) SeedAhead(seed);
+  if (predicted()) {
+    std::copy_n(aheadWords[aheadNext], kFirstDrawWords, words);
+    seededWords = kFirstDrawWords;
+    ++aheadNext;
+  } else {
+    words[0] = seed;
+    seededWords = 1;
+  }
+  position = 0;
 }
 
 uint32_t Twisted(uint32_t current, uint32_t next, uint32_t far) {
   const uint32_t y = (current & kUpperMask) | (next & kLowerMask);
   return far ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
-}
-
-// Regenerates all words in index order; split in three runs so that the
-// partners need no modulo.
-void Regenerate() {
-  int i = 0;
-  for (; i < kStateSize - kShift; ++i)
-    words[i] = Twisted(words[i], words[i + 1], words[i + kShift]);
-  for (; i < kStateSize - 1; ++i)
-    words[i] = Twisted(words[i], words[i + 1], words[i + kShift - kStateSize]);
-  words[i] = Twisted(words[i], words[0], words[kShift - 1]);
 }
 
 uint32_t Tempered(uint32_t y) {
@@ -57,22 +108,33 @@ uint32_t Tempered(uint32_t y) {
   return y;
 }
 
+uint32_t GuidBits(const std::array<uint8_t, 16>& guid) {
+  const uint32_t data1 = static_cast<uint32_t>(guid[0]) | static_cast<uint32_t>(guid[1]) << 8 |
+                         static_cast<uint32_t>(guid[2]) << 16 |
+                         static_cast<uint32_t>(guid[3]) << 24;
+  const uint32_t data2 = static_cast<uint32_t>(guid[4]) | static_cast<uint32_t>(guid[5]) << 8;
+  const uint32_t data4Second = guid[9];
+  return data1 ^ data2 ^ data4Second;
+}
+
 }  // namespace
 
 uint32_t NextRandomWord() {
-  if (RngSeed != RngSeedSeen) position = kNotSeeded;
-  if (position >= kExhausted) {
-    if (position == kNotSeeded) {
-      Seed(RngSeed);
-      // Leaving the complement means that storing the seed just used counts
-      // as a change and seeds again.
-      RngSeed = ~RngSeed;
-      RngSeedSeen = RngSeed;
-    }
-    Regenerate();
-    position = 0;
+  if (RngSeed != RngSeedSeen || position == kNotSeeded) {
+    StartStream(RngSeed);
+    // Leaving the complement means that storing the seed just used counts
+    // as a change and seeds again.
+    RngSeed = ~RngSeed;
+    RngSeedSeen = RngSeed;
   }
-  return Tempered(words[position++]);
+  const int next = position + 1 == kStateSize ? 0 : position + 1;
+  const int far =
+      position + kShift < kStateSize ? position + kShift : position + kShift - kStateSize;
+  SeedUpTo(std::min(position + kShift + 1, kStateSize));
+  words[position] = Twisted(words[position], words[next], words[far]);
+  const uint32_t word = words[position];
+  position = next;
+  return Tempered(word);
 }
 
 int32_t RandomBelow(int32_t n) {
@@ -90,17 +152,25 @@ void SeedFromClock() {
 void StirSeedWithGuid() {
   // A failure of the source propagates before RngSeed is touched: a
   // password must not be drawn from a seed that was not stirred.
-  const std::array<uint8_t, 16> guid = guidSource ? guidSource() : platform::NewGuid();
-  const uint32_t data1 = static_cast<uint32_t>(guid[0]) | static_cast<uint32_t>(guid[1]) << 8 |
-                         static_cast<uint32_t>(guid[2]) << 16 |
-                         static_cast<uint32_t>(guid[3]) << 24;
-  const uint32_t data2 = static_cast<uint32_t>(guid[4]) | static_cast<uint32_t>(guid[5]) << 8;
-  const uint32_t data4Second = guid[9];
-  RngSeed ^= data1 ^ data2 ^ data4Second;
+  if (stirsFetched.empty()) {
+    const int64_t fetch = std::clamp<int64_t>(stirsAnnounced, 1, kLanes);
+    for (int64_t i = 0; i < fetch; ++i)
+      stirsFetched.push_back(GuidBits(guidSource ? guidSource() : platform::NewGuid()));
+  }
+  RngSeed ^= stirsFetched.front();
+  stirsFetched.pop_front();
+  if (stirsAnnounced > 0) --stirsAnnounced;
+}
+
+void AnnounceStirs(int64_t count) {
+  stirsAnnounced = count;
 }
 
 void SetGuidSource(GuidSource source) {
   guidSource = std::move(source);
+  // Bits fetched from the old source must not stand in for the new one's.
+  stirsFetched.clear();
+  stirsAnnounced = 0;
 }
 
 void ResetRandomSource() {
@@ -108,5 +178,8 @@ void ResetRandomSource() {
   RngSeedSeen = 0;
   for (uint32_t& word : words) word = 0;
   position = kNotSeeded;
-  guidSource = nullptr;
+  seededWords = 0;
+  aheadCount = 0;
+  aheadNext = 0;
+  SetGuidSource(nullptr);
 }
