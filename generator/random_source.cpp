@@ -1,6 +1,7 @@
 #include "generator/random_source.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -31,20 +32,24 @@ constexpr int kNotSeeded = -1;
 // The seeding words that a stream's first draw reads.
 constexpr int kFirstDrawWords = kShift + 1;
 
+// The seeding is one serial chain of multiplications per stream. When the
+// caller announces its stirs, their GUIDs are fetched ahead, the seeds of the
+// streams they start follow from them, and the chains of many streams run
+// side by side, one lane each, in vector registers.
+constexpr int kLanes = 64;
+constexpr int kNoLane = -1;
+
 uint32_t words[kStateSize] = {};
 int position = kNotSeeded;  // the next word to hand out
 int seededWords = 0;        // words 0..seededWords-1 hold their seeding or later values
-
-// The seeding is one serial chain of multiplications per stream. When the
-// caller announces its stirs, their GUIDs are fetched ahead, the seeds of the
-// streams they start follow from them, and the chains of several streams run
-// side by side, lane by lane, which keeps the multiplier busy.
-constexpr int kLanes = 8;
+// While not kNoLane, the stream's first kFirstDrawWords seeding words are in
+// this lane of aheadWords, and `words` holds only what has been twisted.
+int lane = kNoLane;
 
 std::deque<uint32_t> stirsFetched;  // GUID bits of the stirs to come, in order
 int64_t stirsAnnounced = 0;
 uint32_t aheadSeeds[kLanes] = {};
-uint32_t aheadWords[kLanes][kFirstDrawWords] = {};
+uint32_t aheadWords[kFirstDrawWords][kLanes] = {};
 int aheadCount = 0;  // lanes holding a predicted stream
 int aheadNext = 0;   // the lane the next stream should match
 
@@ -54,9 +59,20 @@ uint32_t SeedingStep(uint32_t previous, int i) {
   return kInitMultiplier * (previous ^ (previous >> 30)) + static_cast<uint32_t>(i);
 }
 
-void SeedUpTo(int count) {
-  for (; seededWords < count; ++seededWords)
+// Word j, not yet twisted in this round (j >= position).
+uint32_t Untwisted(int j) {
+  if (lane != kNoLane && j < kFirstDrawWords) return aheadWords[j][lane];
+  for (; seededWords <= j; ++seededWords)
     words[seededWords] = SeedingStep(words[seededWords - 1], seededWords);
+  return words[j];
+}
+
+// Every lane's chain at once, in vector registers: as wide as the processor
+// has them, so that the multiplications of many lanes overlap.
+__attribute__((target_clones("avx2", "default"))) void SeedLanes() {
+  std::copy_n(aheadSeeds, kLanes, aheadWords[0]);
+  for (int i = 1; i < kFirstDrawWords; ++i)
+    for (int l = 0; l < kLanes; ++l) aheadWords[i][l] = SeedingStep(aheadWords[i - 1][l], i);
 }
 
 // Seeds, side by side up to their first draw, `seed` and the streams that
@@ -75,20 +91,19 @@ void SeedAhead(uint32_t seed) {
     if (aheadCount == kLanes || stir == stirsFetched.end()) break;
     seed = ~seed ^ *stir++;
   }
-  for (int lane = 0; lane < kLanes; ++lane) aheadWords[lane][0] = aheadSeeds[lane];
-  for (int i = 1; i < kFirstDrawWords; ++i)
-    for (int lane = 0; lane < kLanes; ++lane)
-      aheadWords[lane][i] = SeedingStep(aheadWords[lane][i - 1], i);
+  SeedLanes();
 }
 
 void StartStream(uint32_t seed) {
   const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
   if (!predicted() && !stirsFetched.empty()) SeedAhead(seed);
   if (predicted()) {
-    std::copy_n(aheadWords[aheadNext], kFirstDrawWords, words);
+    lane = aheadNext++;
+    // The seeding goes on from the lane's last word if a draw reaches past it.
+    words[kFirstDrawWords - 1] = aheadWords[kFirstDrawWords - 1][lane];
     seededWords = kFirstDrawWords;
-    ++aheadNext;
   } else {
+    lane = kNoLane;
     words[0] = seed;
     seededWords = 1;
   }
@@ -127,14 +142,17 @@ uint32_t NextRandomWord() {
     RngSeed = ~RngSeed;
     RngSeedSeen = RngSeed;
   }
-  const int next = position + 1 == kStateSize ? 0 : position + 1;
-  const int far =
-      position + kShift < kStateSize ? position + kShift : position + kShift - kStateSize;
-  SeedUpTo(std::min(position + kShift + 1, kStateSize));
-  words[position] = Twisted(words[position], words[next], words[far]);
-  const uint32_t word = words[position];
-  position = next;
-  return Tempered(word);
+  const int k = position;
+  const uint32_t next = k + 1 < kStateSize ? Untwisted(k + 1) : words[0];
+  const uint32_t far =
+      k + kShift < kStateSize ? Untwisted(k + kShift) : words[k + kShift - kStateSize];
+  words[k] = Twisted(Untwisted(k), next, far);
+  if (++position == kStateSize) {
+    // A new round reads only twisted words.
+    position = 0;
+    lane = kNoLane;
+  }
+  return Tempered(words[k]);
 }
 
 int32_t RandomBelow(int32_t n) {
@@ -153,8 +171,10 @@ void StirSeedWithGuid() {
   // A failure of the source propagates before RngSeed is touched: a
   // password must not be drawn from a seed that was not stirred.
   if (stirsFetched.empty()) {
-    const int64_t fetch = std::clamp<int64_t>(stirsAnnounced, 1, kLanes);
-    for (int64_t i = 0; i < fetch; ++i)
+    // Announced stirs are fetched a batch at a time, also past the
+    // announcement: what is left serves the stirs of the next password.
+    const int fetch = stirsAnnounced > 0 ? kLanes : 1;
+    for (int i = 0; i < fetch; ++i)
       stirsFetched.push_back(GuidBits(guidSource ? guidSource() : platform::NewGuid()));
   }
   RngSeed ^= stirsFetched.front();
@@ -179,6 +199,7 @@ void ResetRandomSource() {
   for (uint32_t& word : words) word = 0;
   position = kNotSeeded;
   seededWords = 0;
+  lane = kNoLane;
   aheadCount = 0;
   aheadNext = 0;
   SetGuidSource(nullptr);

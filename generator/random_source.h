@@ -19,9 +19,10 @@ void SeedFromClock();
 void StirSeedWithGuid();
 
 // Tells the source that the next `count` stirs will each be followed by a
-// draw. It then fetches their GUIDs ahead, a few at a time, and seeds the
-// streams they start side by side; the words drawn stay the same. A later
-// call replaces the count.
+// draw. It then fetches GUIDs a batch at a time, ahead of the stirs (what a
+// password leaves over serves the next one's), and seeds the streams they
+// will start side by side; the words drawn stay the same. A later call
+// replaces the count.
 void AnnounceStirs(int64_t count);
 
 // Test seam: replaces where StirSeedWithGuid gets its GUID. An empty
