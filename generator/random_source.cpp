@@ -1,5 +1,9 @@
 #include "generator/random_source.h"
 
+#if defined(__x86_64__)
+#include <sys/platform/x86.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -67,12 +71,31 @@ uint32_t Untwisted(int j) {
   return words[j];
 }
 
-// Every lane's chain at once, in vector registers: as wide as the processor
-// has them, so that the multiplications of many lanes overlap.
-__attribute__((target_clones("avx2", "default"))) void SeedLanes() {
+// Every lane's chain at once, a row of lanes per step, which the compiler
+// turns into vector instructions; inlined into both versions below so that
+// each is compiled for its own instruction set.
+[[gnu::always_inline]] inline void SeedLanesStepByStep() {
   std::copy_n(aheadSeeds, kLanes, aheadWords[0]);
   for (int i = 1; i < kFirstDrawWords; ++i)
     for (int l = 0; l < kLanes; ++l) aheadWords[i][l] = SeedingStep(aheadWords[i - 1][l], i);
+}
+
+#if defined(__x86_64__)
+// AVX2 multiplies eight lanes in one instruction where SSE2 needs several.
+[[gnu::target("avx2")]] void SeedLanesAvx2() {
+  SeedLanesStepByStep();
+}
+#endif
+
+void SeedLanes() {
+#if defined(__x86_64__)
+  // The C library has already asked the processor; asking it again with
+  // cpuid is slow in a virtual machine, and one password a call is mostly
+  // start-up.
+  static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+  if (avx2) return SeedLanesAvx2();
+#endif
+  SeedLanesStepByStep();
 }
 
 // Seeds, side by side up to their first draw, `seed` and the streams that
