@@ -1,7 +1,13 @@
 #include "generator/random_source.h"
 
 #if defined(__x86_64__)
+// glibc writes this header for C; g++ takes its _Bool as an extension,
+// clang++ does not.
+#if defined(__clang__)
+#define _Bool bool
+#endif
 #include <sys/platform/x86.h>
+#undef _Bool
 #endif
 
 #include <algorithm>
