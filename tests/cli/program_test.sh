@@ -64,11 +64,11 @@ done
 
 # Invalid UTF-8 and control characters need bytes that a row can't carry.
 run --chars $'ok\xff'
-[ "$status" = 2 ] && [ ! -s "$WORK/out" ] || fail "invalid UTF-8: status $status or a password"
+{ [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "invalid UTF-8: status $status or a password"
 [ "$(cat "$WORK/err")" = "password-generator-cli: --chars: the text is not valid UTF-8" ] ||
   fail "invalid UTF-8: wrong message"
 run --chars $'a\nb'
-[ "$status" = 2 ] && [ "$(cat "$WORK/err")" = "password-generator-cli: --chars: U+000A is a control character" ] ||
+{ [ "$status" = 2 ] && [ "$(cat "$WORK/err")" = "password-generator-cli: --chars: U+000A is a control character" ]; } ||
   fail "a line break in --chars is not refused"
 
 # check_lines NAME CHARACTER-CLASS MIN MAX UNIQUE: every line of $WORK/out is
@@ -108,10 +108,10 @@ run --count 20000
 
 # Help and version on stdout.
 run --help
-[ "$status" = 0 ] && grep -q 'from 1 to 1024' "$WORK/out" && [ ! -s "$WORK/err" ] ||
+{ [ "$status" = 0 ] && grep -q 'from 1 to 1024' "$WORK/out" && [ ! -s "$WORK/err" ]; } ||
   fail "--help: status $status, or caps missing, or stderr"
 run --version
-[ "$status" = 0 ] && [ "$(cat "$WORK/out")" = "password-generator-cli $VERSION" ] ||
+{ [ "$status" = 0 ] && [ "$(cat "$WORK/out")" = "password-generator-cli $VERSION" ]; } ||
   fail "--version: status $status, or not 'password-generator-cli $VERSION'"
 
 # A closed pipe ends the program quietly with status 0, long before the count.
