@@ -13,6 +13,8 @@
 
 std::u32string BuildPool(const TDadIzi& options) {
   std::u32string chosen;
+  chosen.reserve(LowerSet.size() + UpperSet.size() + DigitSet.size() + SpecialSet.size() +
+                 options.CustomChars.size());
   const auto addSet = [&chosen](std::string_view set) { chosen.append(set.begin(), set.end()); };
   if (options.UseLower) addSet(LowerSet);
   if (options.UseUpper) addSet(UpperSet);
@@ -25,6 +27,7 @@ std::u32string BuildPool(const TDadIzi& options) {
   std::bitset<128> seenAscii;
   std::unordered_set<char32_t> seenOther;
   std::u32string pool;
+  pool.reserve(chosen.size());
   for (const char32_t c : chosen) {
     const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
     if (c < 128) seenAscii.set(c);
