@@ -83,7 +83,7 @@ TEST_F(RunCliTest, PrintsOnePasswordPerLineAndNothingElse) {
   const std::vector<std::string> lines = Lines(out_.Text());
   ASSERT_EQ(lines.size(), 50u);
   for (const std::string& line : lines) EXPECT_EQ(line.size(), 15u);
-  EXPECT_EQ(err_.Text(), "");
+  EXPECT_TRUE(err_.Text().empty()) << "something on stderr";
 }
 
 TEST_F(RunCliTest, EntropyGoesToStderrAndNoPasswordWithIt) {
@@ -102,7 +102,7 @@ TEST_F(RunCliTest, FailingGuidSourceEndsWithStatusOneAndNoPassword) {
     failAt_ = failAt;
     Capture out, err;
     EXPECT_EQ(RunWith({"--count", "5"}, out.fd(), err.fd()), 1) << "failing GUID " << failAt;
-    EXPECT_EQ(out.Text(), "") << "failing GUID " << failAt;
+    EXPECT_TRUE(out.Text().empty()) << "a password was written, failing GUID " << failAt;
     EXPECT_EQ(err.Text(),
               "password-generator-cli: no fresh random bytes from the kernel: Function not "
               "implemented\n")
@@ -112,7 +112,7 @@ TEST_F(RunCliTest, FailingGuidSourceEndsWithStatusOneAndNoPassword) {
 
 TEST_F(RunCliTest, BadArgumentsGiveStatusTwoAndNoPassword) {
   EXPECT_EQ(RunWith({"--count", "2", "--length", "x"}, out_.fd(), err_.fd()), 2);
-  EXPECT_EQ(out_.Text(), "");
+  EXPECT_TRUE(out_.Text().empty()) << "a password was written";
   EXPECT_EQ(err_.Text(), "password-generator-cli: --length: 'x' is not a number\n");
   EXPECT_EQ(taken_, 0u) << "a GUID was taken";
 }
@@ -124,7 +124,7 @@ TEST_F(RunCliTest, ReaderThatHasGoneEndsQuietly) {
   close(ends[0]);
   EXPECT_EQ(RunWith({"--count", "100000"}, ends[1], err_.fd()), 0);
   close(ends[1]);
-  EXPECT_EQ(err_.Text(), "");
+  EXPECT_TRUE(err_.Text().empty()) << "something on stderr";
   EXPECT_LT(taken_, 16u * 100000) << "went on after the reader had gone";
 }
 
@@ -140,7 +140,7 @@ TEST_F(RunCliTest, FullDiskIsAnError) {
 TEST_F(RunCliTest, VersionNeedsTheExecutablesRecord) {
   // This test program carries no version record.
   EXPECT_EQ(RunWith({"--version"}, out_.fd(), err_.fd()), 1);
-  EXPECT_EQ(out_.Text(), "");
+  EXPECT_TRUE(out_.Text().empty()) << "a password was written";
   EXPECT_EQ(err_.Text(), "password-generator-cli: no version record in the executable\n");
 }
 

@@ -170,7 +170,7 @@ TEST_F(TwisterDifferentialTest, RandomOptionsGiveTheSamePasswords) {
       if (BuildPool(options).empty()) options.UseDigits = true;
       const std::u32string want = StraightPassword(straight, options);
       TDadIzi given = options;
-      ASSERT_EQ(DecodeUtf8(GeneratePassword(given)), want)
+      ASSERT_TRUE(DecodeUtf8(GeneratePassword(given)) == want)
           << "trial " << trial << ", run " << run << ", lengths " << minLen << ".." << maxLen;
       ASSERT_EQ(RngSeed, straight.seed) << "trial " << trial << ", run " << run;
     }
