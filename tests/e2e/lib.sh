@@ -347,6 +347,14 @@ close_window() {
   xdotool windowactivate "$wid" 2>/dev/null || true
   wait_active "$wid"
   keys alt+F4
+  # Right after the window's first activation, openbox and Qt now and then
+  # lose an Alt+F4 (about one start in ten here, never after half a second);
+  # a person presses it again, and so does the test, once.
+  if ! wait_until 3 proc_gone "$pid"; then
+    note "Alt+F4 was lost right after start; pressing it again"
+    xdotool windowactivate "$wid" 2>/dev/null || true
+    keys alt+F4
+  fi
   wait_exit "$pid"
   [ "$EXIT_CODE" -eq 0 ] || fail "closing the window ended the program with exit code $EXIT_CODE"
 }
