@@ -1,7 +1,9 @@
 #include "generator/password_generator.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -51,7 +53,13 @@ std::string GeneratePassword(TDadIzi& options) {
   StirSeedWithGuid();
   // The partner is drawn from the whole pool, not from 1..i as Fisher-Yates
   // would: keeping this order keeps the sequences of earlier versions.
-  for (int32_t i = poolSize; i >= 2; --i) std::swap(pool[i - 1], pool[RandomBelow(poolSize)]);
+  // The partners come a batch at a time, from one stream.
+  int32_t partners[128];
+  for (int32_t i = poolSize; i >= 2;) {
+    const auto batch = std::span(partners).first(std::min<size_t>(std::size(partners), i - 1));
+    RandomBelowEach(poolSize, batch);
+    for (const int32_t j : batch) std::swap(pool[--i], pool[j]);
+  }
 
   int32_t length = options.MinLen;
   if (options.MinLen != options.MaxLen) {

@@ -47,14 +47,16 @@ constexpr int kFirstDrawWords = kShift + 1;
 // streams they start follow from them, and the chains of many streams run
 // side by side, one lane each, in vector registers.
 constexpr int kLanes = 64;
-constexpr int kNoLane = -1;
 
 uint32_t words[kStateSize] = {};
 int position = kNotSeeded;  // the next word to hand out
 int seededWords = 0;        // words 0..seededWords-1 hold their seeding or later values
-// While not kNoLane, the stream's first kFirstDrawWords seeding words are in
-// this lane of aheadWords, and `words` holds only what has been twisted.
-int lane = kNoLane;
+// Words 0..kFirstDrawWords-1 not yet twisted: head[j * headStride]. That is
+// `words` itself, or a lane of aheadWords, where the stream's first seeding
+// words were computed side by side with others; `words` then holds only what
+// has been twisted below them.
+const uint32_t* head = words;
+int headStride = 1;
 
 std::deque<uint32_t> stirsFetched;  // GUID bits of the stirs to come, in order
 int64_t stirsAnnounced = 0;
@@ -71,7 +73,7 @@ uint32_t SeedingStep(uint32_t previous, int i) {
 
 // Word j, not yet twisted in this round (j >= position).
 uint32_t Untwisted(int j) {
-  if (lane != kNoLane && j < kFirstDrawWords) return aheadWords[j][lane];
+  if (j < kFirstDrawWords) return head[j * headStride];
   for (; seededWords <= j; ++seededWords)
     words[seededWords] = SeedingStep(words[seededWords - 1], seededWords);
   return words[j];
@@ -127,15 +129,19 @@ void StartStream(uint32_t seed) {
   const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
   if (!predicted() && !stirsFetched.empty()) SeedAhead(seed);
   if (predicted()) {
-    lane = aheadNext++;
+    const int lane = aheadNext++;
+    head = &aheadWords[0][lane];
+    headStride = kLanes;
     // The seeding goes on from the lane's last word if a draw reaches past it.
     words[kFirstDrawWords - 1] = aheadWords[kFirstDrawWords - 1][lane];
-    seededWords = kFirstDrawWords;
   } else {
-    lane = kNoLane;
+    // The first draw reads as far as this anyway.
+    head = words;
+    headStride = 1;
     words[0] = seed;
-    seededWords = 1;
+    for (int i = 1; i < kFirstDrawWords; ++i) words[i] = SeedingStep(words[i - 1], i);
   }
+  seededWords = kFirstDrawWords;
   position = 0;
 }
 
@@ -179,17 +185,51 @@ uint32_t NextRandomWord() {
   if (++position == kStateSize) {
     // A new round reads only twisted words.
     position = 0;
-    lane = kNoLane;
+    head = words;
+    headStride = 1;
   }
   return Tempered(words[k]);
 }
 
-int32_t RandomBelow(int32_t n) {
-  const uint32_t word = NextRandomWord();
+namespace {
+
+int32_t ScaledBelow(int32_t n, uint32_t word) {
   // No caller asks for n below 1; answering 0 keeps the result in range
   // and the word is used up all the same.
   if (n < 1) return 0;
   return static_cast<int32_t>((static_cast<uint64_t>(n) * word) >> 32);
+}
+
+}  // namespace
+
+int32_t RandomBelow(int32_t n) {
+  return ScaledBelow(n, NextRandomWord());
+}
+
+void RandomBelowEach(int32_t n, std::span<int32_t> out) {
+  if (out.empty()) return;
+  // The first draw seeds the stream if the seed word has changed.
+  out[0] = RandomBelow(n);
+  size_t done = 1;
+  // While the twist reads only seeding words, in the stream's first round,
+  // the seeding chain runs on in a register instead of through `words`, one
+  // step a draw: the serial part of the draw, and most of its cost.
+  if (seededWords == position + kShift) {
+    const int stop = static_cast<int>(
+        std::min<size_t>(kStateSize - kShift, static_cast<size_t>(position) + out.size() - done));
+    uint32_t seeding = words[seededWords - 1];
+    for (int k = position; k < stop; ++k) {
+      seeding = SeedingStep(seeding, k + kShift);
+      words[k + kShift] = seeding;
+      words[k] = Twisted(head[k * headStride], head[(k + 1) * headStride], seeding);
+      out[done++] = ScaledBelow(n, Tempered(words[k]));
+    }
+    if (stop > position) {
+      position = stop;
+      seededWords = stop + kShift;
+    }
+  }
+  for (; done < out.size(); ++done) out[done] = RandomBelow(n);
 }
 
 void SeedFromClock() {
@@ -228,7 +268,8 @@ void ResetRandomSource() {
   for (uint32_t& word : words) word = 0;
   position = kNotSeeded;
   seededWords = 0;
-  lane = kNoLane;
+  head = words;
+  headStride = 1;
   aheadCount = 0;
   aheadNext = 0;
   SetGuidSource(nullptr);
