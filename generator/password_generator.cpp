@@ -14,27 +14,27 @@
 #include "generator/utf8.h"
 
 std::u32string BuildPool(const TDadIzi& options) {
-  std::u32string chosen;
-  chosen.reserve(LowerSet.size() + UpperSet.size() + DigitSet.size() + SpecialSet.size() +
-                 options.CustomChars.size());
-  const auto addSet = [&chosen](std::string_view set) { chosen.append(set.begin(), set.end()); };
+  // The pool is built once per password, straight into one string: a bitmap
+  // keeps the usual ASCII pool cheap next to the per-character seeding.
+  std::bitset<128> seenAscii;
+  std::unordered_set<char32_t> seenOther;
+  std::u32string pool;
+  pool.reserve(LowerSet.size() + UpperSet.size() + DigitSet.size() + SpecialSet.size() +
+               options.CustomChars.size());
+  const auto add = [&](char32_t c) {
+    const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
+    if (c < 128) seenAscii.set(c);
+    if (fresh) pool.push_back(c);
+  };
+  const auto addSet = [&add](std::string_view set) {
+    for (const char c : set) add(static_cast<unsigned char>(c));
+  };
   if (options.UseLower) addSet(LowerSet);
   if (options.UseUpper) addSet(UpperSet);
   if (options.UseDigits) addSet(DigitSet);
   if (options.UseSpecial) addSet(SpecialSet);
-  if (!options.CustomChars.empty()) chosen += DecodeUtf8(options.CustomChars);
-
-  // The pool is built once per password; a bitmap keeps the usual ASCII
-  // pool cheap next to the per-character seeding.
-  std::bitset<128> seenAscii;
-  std::unordered_set<char32_t> seenOther;
-  std::u32string pool;
-  pool.reserve(chosen.size());
-  for (const char32_t c : chosen) {
-    const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
-    if (c < 128) seenAscii.set(c);
-    if (fresh) pool.push_back(c);
-  }
+  if (!options.CustomChars.empty())
+    for (const char32_t c : DecodeUtf8(options.CustomChars)) add(c);
   return pool;
 }
 
