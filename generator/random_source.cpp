@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <utility>
 
 #include "generator/random_source_testing.h"
@@ -58,7 +57,10 @@ int seededWords = 0;        // words 0..seededWords-1 hold their seeding or late
 const uint32_t* head = words;
 int headStride = 1;
 
-std::deque<uint32_t> stirsFetched;  // GUID bits of the stirs to come, in order
+// GUID bits of the stirs to come, in order: stirsFetched[stirsNext..stirsEnd-1].
+uint32_t stirsFetched[kLanes] = {};
+int stirsNext = 0;
+int stirsEnd = 0;
 int64_t stirsAnnounced = 0;
 uint32_t aheadSeeds[kLanes] = {};
 uint32_t aheadWords[kFirstDrawWords][kLanes] = {};
@@ -113,21 +115,21 @@ void SeedLanes() {
 void SeedAhead(uint32_t seed) {
   aheadCount = 0;
   aheadNext = 0;
-  auto stir = stirsFetched.begin();
+  int stir = stirsNext;
   for (;;) {
     aheadSeeds[aheadCount++] = seed;
     // A seeding leaves the complement; a stir whose bits are 0 changes
     // nothing and its draws continue the stream.
-    while (stir != stirsFetched.end() && *stir == 0) ++stir;
-    if (aheadCount == kLanes || stir == stirsFetched.end()) break;
-    seed = ~seed ^ *stir++;
+    while (stir < stirsEnd && stirsFetched[stir] == 0) ++stir;
+    if (aheadCount == kLanes || stir == stirsEnd) break;
+    seed = ~seed ^ stirsFetched[stir++];
   }
   SeedLanes();
 }
 
 void StartStream(uint32_t seed) {
   const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
-  if (!predicted() && !stirsFetched.empty()) SeedAhead(seed);
+  if (!predicted() && stirsNext < stirsEnd) SeedAhead(seed);
   if (predicted()) {
     const int lane = aheadNext++;
     head = &aheadWords[0][lane];
@@ -239,15 +241,16 @@ void SeedFromClock() {
 void StirSeedWithGuid() {
   // A failure of the source propagates before RngSeed is touched: a
   // password must not be drawn from a seed that was not stirred.
-  if (stirsFetched.empty()) {
+  if (stirsNext == stirsEnd) {
     // Announced stirs are fetched a batch at a time, also past the
     // announcement: what is left serves the stirs of the next password.
     const int fetch = stirsAnnounced > 0 ? kLanes : 1;
     for (int i = 0; i < fetch; ++i)
-      stirsFetched.push_back(GuidBits(guidSource ? guidSource() : platform::NewGuid()));
+      stirsFetched[i] = GuidBits(guidSource ? guidSource() : platform::NewGuid());
+    stirsNext = 0;
+    stirsEnd = fetch;
   }
-  RngSeed ^= stirsFetched.front();
-  stirsFetched.pop_front();
+  RngSeed ^= stirsFetched[stirsNext++];
   if (stirsAnnounced > 0) --stirsAnnounced;
 }
 
@@ -258,7 +261,7 @@ void AnnounceStirs(int64_t count) {
 void SetGuidSource(GuidSource source) {
   guidSource = std::move(source);
   // Bits fetched from the old source must not stand in for the new one's.
-  stirsFetched.clear();
+  stirsNext = stirsEnd = 0;
   stirsAnnounced = 0;
 }
 
