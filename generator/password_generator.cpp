@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -13,28 +15,49 @@
 #include "generator/random_source.h"
 #include "generator/utf8.h"
 
+namespace {
+
+// True when the sets hold ASCII only, and no character twice, within a set
+// or across them.
+constexpr bool DisjointAscii(std::initializer_list<std::string_view> sets) {
+  bool seen[128] = {};
+  for (const std::string_view set : sets)
+    for (const char c : set) {
+      if (c < 0 || seen[static_cast<int>(c)]) return false;
+      seen[static_cast<int>(c)] = true;
+    }
+  return true;
+}
+
+}  // namespace
+
 std::u32string BuildPool(const TDadIzi& options) {
-  // The pool is built once per password, straight into one string: a bitmap
-  // keeps the usual ASCII pool cheap next to the per-character seeding.
-  std::bitset<128> seenAscii;
-  std::unordered_set<char32_t> seenOther;
+  // The pool is built once per password. The sets need no check for repeats,
+  // so only the user's characters are looked up.
+  static_assert(DisjointAscii({LowerSet, UpperSet, DigitSet, SpecialSet}));
   std::u32string pool;
   pool.reserve(LowerSet.size() + UpperSet.size() + DigitSet.size() + SpecialSet.size() +
                options.CustomChars.size());
-  const auto add = [&](char32_t c) {
-    const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
-    if (c < 128) seenAscii.set(c);
-    if (fresh) pool.push_back(c);
-  };
-  const auto addSet = [&add](std::string_view set) {
-    for (const char c : set) add(static_cast<unsigned char>(c));
+  const auto addSet = [&pool](std::string_view set) {
+    const size_t at = pool.size();
+    pool.resize(at + set.size());
+    std::copy(set.begin(), set.end(), pool.begin() + static_cast<ptrdiff_t>(at));
   };
   if (options.UseLower) addSet(LowerSet);
   if (options.UseUpper) addSet(UpperSet);
   if (options.UseDigits) addSet(DigitSet);
   if (options.UseSpecial) addSet(SpecialSet);
-  if (!options.CustomChars.empty())
-    for (const char32_t c : DecodeUtf8(options.CustomChars)) add(c);
+  if (!options.CustomChars.empty()) {
+    // A bitmap for ASCII, where the sets' characters are.
+    std::bitset<128> seenAscii;
+    for (const char32_t c : pool) seenAscii.set(c);
+    std::unordered_set<char32_t> seenOther;
+    for (const char32_t c : DecodeUtf8(options.CustomChars)) {
+      const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
+      if (c < 128) seenAscii.set(c);
+      if (fresh) pool.push_back(c);
+    }
+  }
   return pool;
 }
 
