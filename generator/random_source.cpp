@@ -45,7 +45,7 @@ constexpr int kFirstDrawWords = kShift + 1;
 // caller announces its stirs, their GUIDs are fetched ahead, the seeds of the
 // streams they start follow from them, and the chains of many streams run
 // side by side, one lane each, in vector registers.
-constexpr int kLanes = 64;
+constexpr int kLanes = 128;
 
 uint32_t words[kStateSize] = {};
 int position = kNotSeeded;  // the next word to hand out
