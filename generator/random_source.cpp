@@ -245,8 +245,14 @@ void StirSeedWithGuid() {
     // Announced stirs are fetched a batch at a time, also past the
     // announcement: what is left serves the stirs of the next password.
     const int fetch = stirsAnnounced > 0 ? kLanes : 1;
-    for (int i = 0; i < fetch; ++i)
-      stirsFetched[i] = GuidBits(guidSource ? guidSource() : platform::NewGuid());
+    std::array<std::array<uint8_t, 16>, kLanes> guids;
+    const auto batch = std::span(guids).first(fetch);
+    if (guidSource)
+      for (std::array<uint8_t, 16>& guid : batch) guid = guidSource();
+    else
+      platform::NewGuids(batch);
+    for (int i = 0; i < fetch; ++i) stirsFetched[i] = GuidBits(guids[i]);
+    explicit_bzero(guids.data(), sizeof guids);
     stirsNext = 0;
     stirsEnd = fetch;
   }
