@@ -23,8 +23,9 @@ constexpr bool DisjointAscii(std::initializer_list<std::string_view> sets) {
   bool seen[128] = {};
   for (const std::string_view set : sets)
     for (const char c : set) {
-      if (c < 0 || seen[static_cast<int>(c)]) return false;
-      seen[static_cast<int>(c)] = true;
+      const auto code = static_cast<unsigned char>(c);
+      if (code >= 128 || seen[code]) return false;
+      seen[code] = true;
     }
   return true;
 }
