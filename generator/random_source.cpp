@@ -64,13 +64,19 @@ int stirsEnd = 0;
 int64_t stirsAnnounced = 0;
 uint32_t aheadSeeds[kLanes] = {};
 uint32_t aheadWords[kFirstDrawWords][kLanes] = {};
-int aheadCount = 0;  // lanes holding a predicted stream
-int aheadNext = 0;   // the lane the next stream should match
+uint32_t aheadFirstWords[kLanes] = {};  // each lane's word 0, twisted
+int aheadCount = 0;                     // lanes holding a predicted stream
+int aheadNext = 0;                      // the lane the next stream should match
 
 GuidSource guidSource;
 
 uint32_t SeedingStep(uint32_t previous, int i) {
   return kInitMultiplier * (previous ^ (previous >> 30)) + static_cast<uint32_t>(i);
+}
+
+uint32_t Twisted(uint32_t current, uint32_t next, uint32_t far) {
+  const uint32_t y = (current & kUpperMask) | (next & kLowerMask);
+  return far ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
 }
 
 // Word j, not yet twisted in this round (j >= position).
@@ -88,6 +94,9 @@ uint32_t Untwisted(int j) {
   std::copy_n(aheadSeeds, kLanes, aheadWords[0]);
   for (int i = 1; i < kFirstDrawWords; ++i)
     for (int l = 0; l < kLanes; ++l) aheadWords[i][l] = SeedingStep(aheadWords[i - 1][l], i);
+  // The first draws' twists, too, side by side.
+  for (int l = 0; l < kLanes; ++l)
+    aheadFirstWords[l] = Twisted(aheadWords[0][l], aheadWords[1][l], aheadWords[kShift][l]);
 }
 
 #if defined(__x86_64__)
@@ -127,6 +136,7 @@ void SeedAhead(uint32_t seed) {
   SeedLanes();
 }
 
+// Seeds the stream and twists its word 0, which the first draw hands out.
 void StartStream(uint32_t seed) {
   const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
   if (!predicted() && stirsNext < stirsEnd) SeedAhead(seed);
@@ -136,20 +146,17 @@ void StartStream(uint32_t seed) {
     headStride = kLanes;
     // The seeding goes on from the lane's last word if a draw reaches past it.
     words[kFirstDrawWords - 1] = aheadWords[kFirstDrawWords - 1][lane];
+    words[0] = aheadFirstWords[lane];
   } else {
     // The first draw reads as far as this anyway.
     head = words;
     headStride = 1;
     words[0] = seed;
     for (int i = 1; i < kFirstDrawWords; ++i) words[i] = SeedingStep(words[i - 1], i);
+    words[0] = Twisted(words[0], words[1], words[kShift]);
   }
   seededWords = kFirstDrawWords;
-  position = 0;
-}
-
-uint32_t Twisted(uint32_t current, uint32_t next, uint32_t far) {
-  const uint32_t y = (current & kUpperMask) | (next & kLowerMask);
-  return far ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
+  position = 1;
 }
 
 uint32_t Tempered(uint32_t y) {
@@ -178,6 +185,7 @@ uint32_t NextRandomWord() {
     // as a change and seeds again.
     RngSeed = ~RngSeed;
     RngSeedSeen = RngSeed;
+    return Tempered(words[0]);
   }
   const int k = position;
   const uint32_t next = k + 1 < kStateSize ? Untwisted(k + 1) : words[0];
