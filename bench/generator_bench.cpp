@@ -45,6 +45,10 @@ BENCHMARK(BM_FullSeeding);
 // A new seed word and one draw, with no stirs announced: the lazy twister
 // alone, one stream at a time.
 void BM_FirstDrawAfterSeeding(benchmark::State& state) {
+  // Drops the GUIDs that a password benchmark run before this one left
+  // fetched: with those, every new seed word here would be a stream the
+  // source did not foresee, and it would seed a batch of lanes afresh.
+  SetGuidSource({});
   uint32_t seed = 1;
   for (auto _ : state) {
     RngSeed = seed++;

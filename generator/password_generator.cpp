@@ -1,7 +1,11 @@
 #include "generator/password_generator.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -11,27 +15,49 @@
 #include "generator/random_source.h"
 #include "generator/utf8.h"
 
+namespace {
+
+// True when the sets hold ASCII only, and no character twice, within a set
+// or across them.
+constexpr bool DisjointAscii(std::initializer_list<std::string_view> sets) {
+  bool seen[128] = {};
+  for (const std::string_view set : sets)
+    for (const char c : set) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code >= 128 || seen[code]) return false;
+      seen[code] = true;
+    }
+  return true;
+}
+
+}  // namespace
+
 std::u32string BuildPool(const TDadIzi& options) {
-  std::u32string chosen;
-  chosen.reserve(LowerSet.size() + UpperSet.size() + DigitSet.size() + SpecialSet.size() +
-                 options.CustomChars.size());
-  const auto addSet = [&chosen](std::string_view set) { chosen.append(set.begin(), set.end()); };
+  // The pool is built once per password. The sets need no check for repeats,
+  // so only the user's characters are looked up.
+  static_assert(DisjointAscii({LowerSet, UpperSet, DigitSet, SpecialSet}));
+  std::u32string pool;
+  pool.reserve(LowerSet.size() + UpperSet.size() + DigitSet.size() + SpecialSet.size() +
+               options.CustomChars.size());
+  const auto addSet = [&pool](std::string_view set) {
+    const size_t at = pool.size();
+    pool.resize(at + set.size());
+    std::copy(set.begin(), set.end(), pool.begin() + static_cast<ptrdiff_t>(at));
+  };
   if (options.UseLower) addSet(LowerSet);
   if (options.UseUpper) addSet(UpperSet);
   if (options.UseDigits) addSet(DigitSet);
   if (options.UseSpecial) addSet(SpecialSet);
-  if (!options.CustomChars.empty()) chosen += DecodeUtf8(options.CustomChars);
-
-  // The pool is built once per password; a bitmap keeps the usual ASCII
-  // pool cheap next to the per-character seeding.
-  std::bitset<128> seenAscii;
-  std::unordered_set<char32_t> seenOther;
-  std::u32string pool;
-  pool.reserve(chosen.size());
-  for (const char32_t c : chosen) {
-    const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
-    if (c < 128) seenAscii.set(c);
-    if (fresh) pool.push_back(c);
+  if (!options.CustomChars.empty()) {
+    // A bitmap for ASCII, where the sets' characters are.
+    std::bitset<128> seenAscii;
+    for (const char32_t c : pool) seenAscii.set(c);
+    std::unordered_set<char32_t> seenOther;
+    for (const char32_t c : DecodeUtf8(options.CustomChars)) {
+      const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
+      if (c < 128) seenAscii.set(c);
+      if (fresh) pool.push_back(c);
+    }
   }
   return pool;
 }
@@ -51,7 +77,13 @@ std::string GeneratePassword(TDadIzi& options) {
   StirSeedWithGuid();
   // The partner is drawn from the whole pool, not from 1..i as Fisher-Yates
   // would: keeping this order keeps the sequences of earlier versions.
-  for (int32_t i = poolSize; i >= 2; --i) std::swap(pool[i - 1], pool[RandomBelow(poolSize)]);
+  // The partners come a batch at a time, from one stream.
+  int32_t partners[128];
+  for (int32_t i = poolSize; i >= 2;) {
+    const auto batch = std::span(partners).first(std::min<size_t>(std::size(partners), i - 1));
+    RandomBelowEach(poolSize, batch);
+    for (const int32_t j : batch) std::swap(pool[--i], pool[j]);
+  }
 
   int32_t length = options.MinLen;
   if (options.MinLen != options.MaxLen) {

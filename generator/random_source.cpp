@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <utility>
 
 #include "generator/random_source_testing.h"
@@ -46,22 +45,28 @@ constexpr int kFirstDrawWords = kShift + 1;
 // caller announces its stirs, their GUIDs are fetched ahead, the seeds of the
 // streams they start follow from them, and the chains of many streams run
 // side by side, one lane each, in vector registers.
-constexpr int kLanes = 64;
-constexpr int kNoLane = -1;
+constexpr int kLanes = 128;
 
 uint32_t words[kStateSize] = {};
 int position = kNotSeeded;  // the next word to hand out
 int seededWords = 0;        // words 0..seededWords-1 hold their seeding or later values
-// While not kNoLane, the stream's first kFirstDrawWords seeding words are in
-// this lane of aheadWords, and `words` holds only what has been twisted.
-int lane = kNoLane;
+// Words 0..kFirstDrawWords-1 not yet twisted: head[j * headStride]. That is
+// `words` itself, or a lane of aheadWords, where the stream's first seeding
+// words were computed side by side with others; `words` then holds only what
+// has been twisted below them.
+const uint32_t* head = words;
+int headStride = 1;
 
-std::deque<uint32_t> stirsFetched;  // GUID bits of the stirs to come, in order
+// GUID bits of the stirs to come, in order: stirsFetched[stirsNext..stirsEnd-1].
+uint32_t stirsFetched[kLanes] = {};
+int stirsNext = 0;
+int stirsEnd = 0;
 int64_t stirsAnnounced = 0;
 uint32_t aheadSeeds[kLanes] = {};
 uint32_t aheadWords[kFirstDrawWords][kLanes] = {};
-int aheadCount = 0;  // lanes holding a predicted stream
-int aheadNext = 0;   // the lane the next stream should match
+uint32_t aheadFirstWords[kLanes] = {};  // each lane's word 0, twisted
+int aheadCount = 0;                     // lanes holding a predicted stream
+int aheadNext = 0;                      // the lane the next stream should match
 
 GuidSource guidSource;
 
@@ -69,9 +74,14 @@ uint32_t SeedingStep(uint32_t previous, int i) {
   return kInitMultiplier * (previous ^ (previous >> 30)) + static_cast<uint32_t>(i);
 }
 
+uint32_t Twisted(uint32_t current, uint32_t next, uint32_t far) {
+  const uint32_t y = (current & kUpperMask) | (next & kLowerMask);
+  return far ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
+}
+
 // Word j, not yet twisted in this round (j >= position).
 uint32_t Untwisted(int j) {
-  if (lane != kNoLane && j < kFirstDrawWords) return aheadWords[j][lane];
+  if (j < kFirstDrawWords) return head[j * headStride];
   for (; seededWords <= j; ++seededWords)
     words[seededWords] = SeedingStep(words[seededWords - 1], seededWords);
   return words[j];
@@ -84,6 +94,9 @@ uint32_t Untwisted(int j) {
   std::copy_n(aheadSeeds, kLanes, aheadWords[0]);
   for (int i = 1; i < kFirstDrawWords; ++i)
     for (int l = 0; l < kLanes; ++l) aheadWords[i][l] = SeedingStep(aheadWords[i - 1][l], i);
+  // The first draws' twists, too, side by side.
+  for (int l = 0; l < kLanes; ++l)
+    aheadFirstWords[l] = Twisted(aheadWords[0][l], aheadWords[1][l], aheadWords[kShift][l]);
 }
 
 #if defined(__x86_64__)
@@ -111,37 +124,39 @@ void SeedLanes() {
 void SeedAhead(uint32_t seed) {
   aheadCount = 0;
   aheadNext = 0;
-  auto stir = stirsFetched.begin();
+  int stir = stirsNext;
   for (;;) {
     aheadSeeds[aheadCount++] = seed;
     // A seeding leaves the complement; a stir whose bits are 0 changes
     // nothing and its draws continue the stream.
-    while (stir != stirsFetched.end() && *stir == 0) ++stir;
-    if (aheadCount == kLanes || stir == stirsFetched.end()) break;
-    seed = ~seed ^ *stir++;
+    while (stir < stirsEnd && stirsFetched[stir] == 0) ++stir;
+    if (aheadCount == kLanes || stir == stirsEnd) break;
+    seed = ~seed ^ stirsFetched[stir++];
   }
   SeedLanes();
 }
 
+// Seeds the stream and twists its word 0, which the first draw hands out.
 void StartStream(uint32_t seed) {
   const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
-  if (!predicted() && !stirsFetched.empty()) SeedAhead(seed);
+  if (!predicted() && stirsNext < stirsEnd) SeedAhead(seed);
   if (predicted()) {
-    lane = aheadNext++;
+    const int lane = aheadNext++;
+    head = &aheadWords[0][lane];
+    headStride = kLanes;
     // The seeding goes on from the lane's last word if a draw reaches past it.
     words[kFirstDrawWords - 1] = aheadWords[kFirstDrawWords - 1][lane];
-    seededWords = kFirstDrawWords;
+    words[0] = aheadFirstWords[lane];
   } else {
-    lane = kNoLane;
+    // The first draw reads as far as this anyway.
+    head = words;
+    headStride = 1;
     words[0] = seed;
-    seededWords = 1;
+    for (int i = 1; i < kFirstDrawWords; ++i) words[i] = SeedingStep(words[i - 1], i);
+    words[0] = Twisted(words[0], words[1], words[kShift]);
   }
-  position = 0;
-}
-
-uint32_t Twisted(uint32_t current, uint32_t next, uint32_t far) {
-  const uint32_t y = (current & kUpperMask) | (next & kLowerMask);
-  return far ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
+  seededWords = kFirstDrawWords;
+  position = 1;
 }
 
 uint32_t Tempered(uint32_t y) {
@@ -170,6 +185,7 @@ uint32_t NextRandomWord() {
     // as a change and seeds again.
     RngSeed = ~RngSeed;
     RngSeedSeen = RngSeed;
+    return Tempered(words[0]);
   }
   const int k = position;
   const uint32_t next = k + 1 < kStateSize ? Untwisted(k + 1) : words[0];
@@ -179,17 +195,51 @@ uint32_t NextRandomWord() {
   if (++position == kStateSize) {
     // A new round reads only twisted words.
     position = 0;
-    lane = kNoLane;
+    head = words;
+    headStride = 1;
   }
   return Tempered(words[k]);
 }
 
-int32_t RandomBelow(int32_t n) {
-  const uint32_t word = NextRandomWord();
+namespace {
+
+int32_t ScaledBelow(int32_t n, uint32_t word) {
   // No caller asks for n below 1; answering 0 keeps the result in range
   // and the word is used up all the same.
   if (n < 1) return 0;
   return static_cast<int32_t>((static_cast<uint64_t>(n) * word) >> 32);
+}
+
+}  // namespace
+
+int32_t RandomBelow(int32_t n) {
+  return ScaledBelow(n, NextRandomWord());
+}
+
+void RandomBelowEach(int32_t n, std::span<int32_t> out) {
+  if (out.empty()) return;
+  // The first draw seeds the stream if the seed word has changed.
+  out[0] = RandomBelow(n);
+  size_t done = 1;
+  // While the twist reads only seeding words, in the stream's first round,
+  // the seeding chain runs on in a register instead of through `words`, one
+  // step a draw: the serial part of the draw, and most of its cost.
+  if (seededWords == position + kShift) {
+    const int stop = static_cast<int>(
+        std::min<size_t>(kStateSize - kShift, static_cast<size_t>(position) + out.size() - done));
+    uint32_t seeding = words[seededWords - 1];
+    for (int k = position; k < stop; ++k) {
+      seeding = SeedingStep(seeding, k + kShift);
+      words[k + kShift] = seeding;
+      words[k] = Twisted(head[k * headStride], head[(k + 1) * headStride], seeding);
+      out[done++] = ScaledBelow(n, Tempered(words[k]));
+    }
+    if (stop > position) {
+      position = stop;
+      seededWords = stop + kShift;
+    }
+  }
+  for (; done < out.size(); ++done) out[done] = RandomBelow(n);
 }
 
 void SeedFromClock() {
@@ -199,15 +249,22 @@ void SeedFromClock() {
 void StirSeedWithGuid() {
   // A failure of the source propagates before RngSeed is touched: a
   // password must not be drawn from a seed that was not stirred.
-  if (stirsFetched.empty()) {
+  if (stirsNext == stirsEnd) {
     // Announced stirs are fetched a batch at a time, also past the
     // announcement: what is left serves the stirs of the next password.
     const int fetch = stirsAnnounced > 0 ? kLanes : 1;
-    for (int i = 0; i < fetch; ++i)
-      stirsFetched.push_back(GuidBits(guidSource ? guidSource() : platform::NewGuid()));
+    std::array<std::array<uint8_t, 16>, kLanes> guids;
+    const auto batch = std::span(guids).first(fetch);
+    if (guidSource)
+      for (std::array<uint8_t, 16>& guid : batch) guid = guidSource();
+    else
+      platform::NewGuids(batch);
+    for (int i = 0; i < fetch; ++i) stirsFetched[i] = GuidBits(guids[i]);
+    explicit_bzero(guids.data(), sizeof guids);
+    stirsNext = 0;
+    stirsEnd = fetch;
   }
-  RngSeed ^= stirsFetched.front();
-  stirsFetched.pop_front();
+  RngSeed ^= stirsFetched[stirsNext++];
   if (stirsAnnounced > 0) --stirsAnnounced;
 }
 
@@ -218,7 +275,7 @@ void AnnounceStirs(int64_t count) {
 void SetGuidSource(GuidSource source) {
   guidSource = std::move(source);
   // Bits fetched from the old source must not stand in for the new one's.
-  stirsFetched.clear();
+  stirsNext = stirsEnd = 0;
   stirsAnnounced = 0;
 }
 
@@ -228,7 +285,8 @@ void ResetRandomSource() {
   for (uint32_t& word : words) word = 0;
   position = kNotSeeded;
   seededWords = 0;
-  lane = kNoLane;
+  head = words;
+  headStride = 1;
   aheadCount = 0;
   aheadNext = 0;
   SetGuidSource(nullptr);

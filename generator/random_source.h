@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // The seed word: any change makes the next draw seed the twister afresh.
 extern uint32_t RngSeed;
@@ -12,6 +13,9 @@ extern uint32_t RngSeedSeen;
 uint32_t NextRandomWord();
 // An integer in 0..n-1 for n >= 1: the upper half of n * word.
 int32_t RandomBelow(int32_t n);
+// Fills `out` with as many draws of RandomBelow(n), in order: the same
+// numbers, faster when many come from one stream.
+void RandomBelowEach(int32_t n, std::span<int32_t> out);
 
 void SeedFromClock();
 // XORs bits of a fresh GUID into RngSeed; throws std::runtime_error when the

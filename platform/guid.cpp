@@ -49,6 +49,11 @@ std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
   return MarkVersion4(guid);
 }
 
+void NewGuids(std::span<std::array<uint8_t, 16>> out) {
+  FillFrom(ReadKernelRandom, reinterpret_cast<uint8_t*>(out.data()), out.size_bytes());
+  for (std::array<uint8_t, 16>& guid : out) guid = MarkVersion4(guid);
+}
+
 std::array<uint8_t, 16> NewGuid() {
   // A password takes one GUID per character, and one getrandom(2) call costs
   // about as much as a whole reseeding of the twister, so the kernel's bytes

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -12,6 +13,10 @@ namespace platform {
 // Windows: a 32-bit field, two 16-bit fields (little-endian), eight bytes.
 // Throws std::system_error when the kernel gives no random bytes.
 std::array<uint8_t, 16> NewGuid();
+
+// Fills `out` with fresh GUIDs as NewGuid makes them, the kernel's bytes read
+// straight into it in one go; the caller wipes them when done.
+void NewGuids(std::span<std::array<uint8_t, 16>> out);
 
 // Reads up to `size` random bytes into `buffer` as getrandom(2) does: the
 // count read, or -1 with errno set.

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "fed_guids.h"
 #include "generator/options.h"
@@ -79,7 +80,7 @@ Guid AwkwardGuid(uint64_t seed, uint64_t k) {
 class TwisterDifferentialTest : public FedGuidTest {};
 
 // Random call sequences against the random source itself: stirs, single
-// draws, long runs of draws across rounds of 624 words, new seed words (also
+// draws, long runs of draws across rounds of 624 words, batches of draws, new seed words (also
 // the one just used and its complement), and announcements that the calls
 // then keep or break.
 TEST_F(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
@@ -94,7 +95,7 @@ TEST_F(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
     StraightSource straight(start, guidAt);
     for (int step = 0; step < 60; ++step) {
       const std::string where = "trial " + std::to_string(trial) + ", step " + std::to_string(step);
-      switch (pick() % 10) {
+      switch (pick() % 11) {
         case 0:
         case 1:
         case 2:
@@ -108,6 +109,16 @@ TEST_F(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
           const int draws = static_cast<int>(pick() % 1500);
           for (int i = 0; i < draws; ++i)
             ASSERT_EQ(NextRandomWord(), straight.Next()) << where << ", draw " << i;
+          break;
+        }
+        case 10: {
+          // A batch, as the shuffle takes it: from a fresh stream, or
+          // wherever the stream stands, short or across a round.
+          const auto n = static_cast<int32_t>(1 + pick() % 100);
+          std::vector<int32_t> batch(pick() % 700);
+          RandomBelowEach(n, batch);
+          for (size_t i = 0; i < batch.size(); ++i)
+            ASSERT_EQ(batch[i], straight.Below(n)) << where << ", batch draw " << i;
           break;
         }
         case 5: {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,16 @@ TEST(GuidTest, KernelGuidsAreFreshVersion4) {
     const Guid guid = platform::NewGuid();
     EXPECT_TRUE(HasVersion4AndVariant(guid)) << "call " << i;
     EXPECT_TRUE(seen.insert(guid).second) << "call " << i << " repeated an earlier GUID";
+  }
+  // Batches of GUIDs, each read in one go.
+  for (const size_t count : {1, 3, 128}) {
+    std::vector<Guid> batch(count);
+    platform::NewGuids(batch);
+    for (size_t i = 0; i < count; ++i) {
+      EXPECT_TRUE(HasVersion4AndVariant(batch[i])) << "batch of " << count << ", GUID " << i;
+      EXPECT_TRUE(seen.insert(batch[i]).second)
+          << "batch of " << count << ", GUID " << i << " repeated an earlier GUID";
+    }
   }
 }
 
