@@ -43,7 +43,7 @@ constexpr char kShortOptions[] = ":l:m:M:c:n:ehV";
 std::string LongName(int code) {
   for (const option& o : kOptions)
     if (o.name && o.val == code) return std::string("--") + o.name;
-  return "-" + std::string(1, static_cast<char>(code));
+  return std::string{'-', static_cast<char>(code)};
 }
 
 // Reads a decimal number from `low` to `cap`; the error says what is wrong.
@@ -94,7 +94,7 @@ bool IsOptionCode(int code) {
 // argument getopt_long has just passed.
 std::string OptionError(int code, int letter, std::string_view given) {
   const std::string longName(given.substr(0, given.find('=')));
-  const std::string shortName = "-" + std::string(1, static_cast<char>(letter));
+  const std::string shortName{'-', static_cast<char>(letter)};
   if (code == ':')
     return "option '" + (given.starts_with("--") ? longName : shortName) + "' needs a value";
   if (letter != 0 && IsOptionCode(letter)) return "option '" + longName + "' takes no value";
