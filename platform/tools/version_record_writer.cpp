@@ -103,7 +103,9 @@ uint32_t Low(const std::array<uint16_t, 4>& v) {
 }  // namespace
 
 std::vector<uint8_t> BuildVersionRecord(const VersionRecordValues& values) {
-  for (const auto& [key, value] : values.strings) {
+  // A plain reference, not a structured binding: clang 14 cannot capture those.
+  for (const auto& entry : values.strings) {
+    const std::string& key = entry.first;
     if (std::find_if(kVersionStringKeys.begin(), kVersionStringKeys.end(),
                      [&](const char* k) { return key == k; }) == kVersionStringKeys.end())
       throw std::invalid_argument("not a key of the version record's string table: " + key);

@@ -109,7 +109,16 @@ TEST(RandomSourceStats, LengthsUniformOverTheFreeRange) {
   for (size_t k = 0; k < counts.size(); ++k) {
     const double d = static_cast<double>(counts[k]) - expected;
     statistic += d * d / expected;
+// GCC 12 at -O3 sees an overlapping memcpy in operator+(const char*, string&&)
+// that cannot happen (GCC bug 105651).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     seen += " " + std::to_string(minLen + k) + ":" + std::to_string(counts[k]);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   }
   EXPECT_LT(statistic, ChiSquareBound(static_cast<int>(counts.size()) - 1))
       << "length counts" << seen;
