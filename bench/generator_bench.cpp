@@ -1,6 +1,6 @@
-// What a password costs next to the floor that its drawing cannot go below:
-// every character starts a freshly seeded stream, that is one full MT19937
-// seeding plus one regeneration of the 624 words.
+// What a password costs per character, next to what a character cost when
+// every character's stream was seeded in full: one MT19937 seeding and one
+// regeneration of the 624 words.
 
 #include <benchmark/benchmark.h>
 
@@ -20,19 +20,41 @@ namespace {
 
 constexpr int kLengths[] = {15, 100};
 
-// The floor: a new seed word and one draw make our random source seed in
-// full and regenerate the 624 words, as each character's first draw does.
-void BM_Floor(benchmark::State& state) {
+// The full seeding, written out as the reference does it: every character
+// paid this before the twister was computed lazily.
+uint32_t Twisted(uint32_t current, uint32_t next, uint32_t far) {
+  const uint32_t y = (current & 0x80000000u) | (next & 0x7FFFFFFFu);
+  return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+}
+
+void BM_FullSeeding(benchmark::State& state) {
+  uint32_t seed = 1;
+  std::array<uint32_t, 624> mt;
+  for (auto _ : state) {
+    mt[0] = seed++;
+    for (uint32_t i = 1; i < 624; ++i) mt[i] = 1812433253u * (mt[i - 1] ^ (mt[i - 1] >> 30)) + i;
+    int i = 0;
+    for (; i < 624 - 397; ++i) mt[i] = Twisted(mt[i], mt[i + 1], mt[i + 397]);
+    for (; i < 623; ++i) mt[i] = Twisted(mt[i], mt[i + 1], mt[i + 397 - 624]);
+    mt[623] = Twisted(mt[623], mt[0], mt[396]);
+    benchmark::DoNotOptimize(mt[0]);
+  }
+}
+BENCHMARK(BM_FullSeeding);
+
+// A new seed word and one draw, with no stirs announced: the lazy twister
+// alone, one stream at a time.
+void BM_FirstDrawAfterSeeding(benchmark::State& state) {
   uint32_t seed = 1;
   for (auto _ : state) {
     RngSeed = seed++;
     benchmark::DoNotOptimize(NextRandomWord());
   }
 }
-BENCHMARK(BM_Floor);
+BENCHMARK(BM_FirstDrawAfterSeeding);
 
 // The same work on the standard library's MT19937, for comparison only:
-// its engine works on 64-bit words here and is slower than the floor.
+// its engine works on 64-bit words here and is slower than the full seeding.
 void BM_StdMt19937Seeding(benchmark::State& state) {
   uint32_t seed = 1;
   for (auto _ : state) {
@@ -119,19 +141,20 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintRatios(const std::map<std::string, double>& ns) {
-  const auto floor = ns.find("BM_Floor");
-  if (floor == ns.end()) return;
-  std::printf("\nfloor (one seeding + one regeneration): %.0f ns\n", floor->second);
+  const auto full = ns.find("BM_FullSeeding");
+  if (full == ns.end()) return;
+  std::printf("\nfull seeding (623 seeding steps + 624 twists): %.0f ns\n", full->second);
+  if (const auto first = ns.find("BM_FirstDrawAfterSeeding"); first != ns.end())
+    std::printf("first draw after a seeding, one stream: %.0f ns\n", first->second);
   if (const auto guid = ns.find("BM_KernelGuid"); guid != ns.end())
     std::printf("kernel GUID: %.0f ns\n", guid->second);
-  std::printf("ratio = password cost / (N x floor); goal: within 1.10\n");
-  std::printf("(the stir before the shuffle seeds once more, so at least (N + 1) / N)\n");
+  std::printf("per character = password cost / N; ratio = full seeding / per character\n");
   for (const char* name : {"BM_GeneratePassword", "BM_GeneratePasswordFedGuids"}) {
     for (int length : kLengths) {
       const auto it = ns.find(std::string(name) + "/" + std::to_string(length));
       if (it == ns.end()) continue;
-      std::printf("%-28s N = %3d: %9.0f ns, ratio %.3f (at least %.3f)\n", name, length, it->second,
-                  it->second / (length * floor->second), (length + 1.0) / length);
+      std::printf("%-28s N = %3d: %9.0f ns, per character %6.0f ns, ratio %.1f\n", name, length,
+                  it->second, it->second / length, full->second * length / it->second);
     }
   }
 }

@@ -13,6 +13,8 @@
 
 std::u32string BuildPool(const TDadIzi& options) {
   std::u32string chosen;
+  chosen.reserve(LowerSet.size() + UpperSet.size() + DigitSet.size() + SpecialSet.size() +
+                 options.CustomChars.size());
   const auto addSet = [&chosen](std::string_view set) { chosen.append(set.begin(), set.end()); };
   if (options.UseLower) addSet(LowerSet);
   if (options.UseUpper) addSet(UpperSet);
@@ -25,6 +27,7 @@ std::u32string BuildPool(const TDadIzi& options) {
   std::bitset<128> seenAscii;
   std::unordered_set<char32_t> seenOther;
   std::u32string pool;
+  pool.reserve(chosen.size());
   for (const char32_t c : chosen) {
     const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
     if (c < 128) seenAscii.set(c);
@@ -43,6 +46,8 @@ std::string GeneratePassword(TDadIzi& options) {
   // At most the number of Unicode scalar values, so it fits.
   const auto poolSize = static_cast<int32_t>(pool.size());
 
+  // The shuffle's stream and the shortest password's characters are certain.
+  AnnounceStirs(int64_t{options.MinLen} + 1);
   StirSeedWithGuid();
   // The partner is drawn from the whole pool, not from 1..i as Fisher-Yates
   // would: keeping this order keeps the sequences of earlier versions.
@@ -55,6 +60,7 @@ std::string GeneratePassword(TDadIzi& options) {
     const int64_t span = int64_t{options.MaxLen} - options.MinLen + 1;
     length += RandomBelow(static_cast<int32_t>(span));
   }
+  AnnounceStirs(length);
 
   // Pool positions already in the password; the pool holds each code point
   // once, so a position stands for its character.

@@ -1,5 +1,18 @@
 #include "generator/random_source.h"
 
+#if defined(__x86_64__)
+// glibc writes this header for C; g++ takes its _Bool as an extension,
+// clang++ does not.
+#if defined(__clang__)
+#define _Bool bool
+#endif
+#include <sys/platform/x86.h>
+#undef _Bool
+#endif
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
 #include <utility>
 
 #include "generator/random_source_testing.h"
@@ -19,34 +32,116 @@ constexpr uint32_t kUpperMask = 0x80000000u;
 constexpr uint32_t kLowerMask = 0x7FFFFFFFu;
 constexpr uint32_t kInitMultiplier = 1812433253u;
 
-// Positions past the last word: all handed out, or never seeded.
-constexpr int kExhausted = kStateSize;
-constexpr int kNotSeeded = kStateSize + 1;
+// The twister is computed lazily. Word k of a round is twisted when it is
+// handed out, in the reference's order, reading words k + 1 and k + 397 as
+// they stand; and after a seeding, the seeding itself is carried only as far
+// as those reads reach. So the first draw after a seeding costs 397 seeding
+// steps and one twist instead of 623 and 624, and the words handed out are
+// the reference's all the same.
+constexpr int kNotSeeded = -1;
+// The seeding words that a stream's first draw reads.
+constexpr int kFirstDrawWords = kShift + 1;
+
+// The seeding is one serial chain of multiplications per stream. When the
+// caller announces its stirs, their GUIDs are fetched ahead, the seeds of the
+// streams they start follow from them, and the chains of many streams run
+// side by side, one lane each, in vector registers.
+constexpr int kLanes = 64;
+constexpr int kNoLane = -1;
 
 uint32_t words[kStateSize] = {};
-int position = kNotSeeded;
+int position = kNotSeeded;  // the next word to hand out
+int seededWords = 0;        // words 0..seededWords-1 hold their seeding or later values
+// While not kNoLane, the stream's first kFirstDrawWords seeding words are in
+// this lane of aheadWords, and `words` holds only what has been twisted.
+int lane = kNoLane;
+
+std::deque<uint32_t> stirsFetched;  // GUID bits of the stirs to come, in order
+int64_t stirsAnnounced = 0;
+uint32_t aheadSeeds[kLanes] = {};
+uint32_t aheadWords[kFirstDrawWords][kLanes] = {};
+int aheadCount = 0;  // lanes holding a predicted stream
+int aheadNext = 0;   // the lane the next stream should match
+
 GuidSource guidSource;
 
-void Seed(uint32_t seed) {
-  words[0] = seed;
-  for (int i = 1; i < kStateSize; ++i)
-    words[i] = kInitMultiplier * (words[i - 1] ^ (words[i - 1] >> 30)) + static_cast<uint32_t>(i);
+uint32_t SeedingStep(uint32_t previous, int i) {
+  return kInitMultiplier * (previous ^ (previous >> 30)) + static_cast<uint32_t>(i);
+}
+
+// Word j, not yet twisted in this round (j >= position).
+uint32_t Untwisted(int j) {
+  if (lane != kNoLane && j < kFirstDrawWords) return aheadWords[j][lane];
+  for (; seededWords <= j; ++seededWords)
+    words[seededWords] = SeedingStep(words[seededWords - 1], seededWords);
+  return words[j];
+}
+
+// Every lane's chain at once, a row of lanes per step, which the compiler
+// turns into vector instructions; inlined into both versions below so that
+// each is compiled for its own instruction set.
+[[gnu::always_inline]] inline void SeedLanesStepByStep() {
+  std::copy_n(aheadSeeds, kLanes, aheadWords[0]);
+  for (int i = 1; i < kFirstDrawWords; ++i)
+    for (int l = 0; l < kLanes; ++l) aheadWords[i][l] = SeedingStep(aheadWords[i - 1][l], i);
+}
+
+#if defined(__x86_64__)
+// AVX2 multiplies eight lanes in one instruction where SSE2 needs several.
+[[gnu::target("avx2")]] void SeedLanesAvx2() {
+  SeedLanesStepByStep();
+}
+#endif
+
+void SeedLanes() {
+#if defined(__x86_64__)
+  // The C library has already asked the processor; asking it again with
+  // cpuid is slow in a virtual machine, and one password a call is mostly
+  // start-up.
+  static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+  if (avx2) return SeedLanesAvx2();
+#endif
+  SeedLanesStepByStep();
+}
+
+// Seeds, side by side up to their first draw, `seed` and the streams that
+// the fetched stirs will start after it if each stir is followed by a draw.
+// A wrong guess costs time only: a lane is used when its seed is the one
+// asked for.
+void SeedAhead(uint32_t seed) {
+  aheadCount = 0;
+  aheadNext = 0;
+  auto stir = stirsFetched.begin();
+  for (;;) {
+    aheadSeeds[aheadCount++] = seed;
+    // A seeding leaves the complement; a stir whose bits are 0 changes
+    // nothing and its draws continue the stream.
+    while (stir != stirsFetched.end() && *stir == 0) ++stir;
+    if (aheadCount == kLanes || stir == stirsFetched.end()) break;
+    seed = ~seed ^ *stir++;
+  }
+  SeedLanes();
+}
+
+void StartStream(uint32_t seed) {
+  const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
+  if (!predicted() && !stirsFetched.empty()) SeedAhead(seed);
+  if (predicted()) {
+    lane = aheadNext++;
+    // The seeding goes on from the lane's last word if a draw reaches past it.
+    words[kFirstDrawWords - 1] = aheadWords[kFirstDrawWords - 1][lane];
+    seededWords = kFirstDrawWords;
+  } else {
+    lane = kNoLane;
+    words[0] = seed;
+    seededWords = 1;
+  }
+  position = 0;
 }
 
 uint32_t Twisted(uint32_t current, uint32_t next, uint32_t far) {
   const uint32_t y = (current & kUpperMask) | (next & kLowerMask);
   return far ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
-}
-
-// Regenerates all words in index order; split in three runs so that the
-// partners need no modulo.
-void Regenerate() {
-  int i = 0;
-  for (; i < kStateSize - kShift; ++i)
-    words[i] = Twisted(words[i], words[i + 1], words[i + kShift]);
-  for (; i < kStateSize - 1; ++i)
-    words[i] = Twisted(words[i], words[i + 1], words[i + kShift - kStateSize]);
-  words[i] = Twisted(words[i], words[0], words[kShift - 1]);
 }
 
 uint32_t Tempered(uint32_t y) {
@@ -57,22 +152,36 @@ uint32_t Tempered(uint32_t y) {
   return y;
 }
 
+uint32_t GuidBits(const std::array<uint8_t, 16>& guid) {
+  const uint32_t data1 = static_cast<uint32_t>(guid[0]) | static_cast<uint32_t>(guid[1]) << 8 |
+                         static_cast<uint32_t>(guid[2]) << 16 |
+                         static_cast<uint32_t>(guid[3]) << 24;
+  const uint32_t data2 = static_cast<uint32_t>(guid[4]) | static_cast<uint32_t>(guid[5]) << 8;
+  const uint32_t data4Second = guid[9];
+  return data1 ^ data2 ^ data4Second;
+}
+
 }  // namespace
 
 uint32_t NextRandomWord() {
-  if (RngSeed != RngSeedSeen) position = kNotSeeded;
-  if (position >= kExhausted) {
-    if (position == kNotSeeded) {
-      Seed(RngSeed);
-      // Leaving the complement means that storing the seed just used counts
-      // as a change and seeds again.
-      RngSeed = ~RngSeed;
-      RngSeedSeen = RngSeed;
-    }
-    Regenerate();
-    position = 0;
+  if (RngSeed != RngSeedSeen || position == kNotSeeded) {
+    StartStream(RngSeed);
+    // Leaving the complement means that storing the seed just used counts
+    // as a change and seeds again.
+    RngSeed = ~RngSeed;
+    RngSeedSeen = RngSeed;
   }
-  return Tempered(words[position++]);
+  const int k = position;
+  const uint32_t next = k + 1 < kStateSize ? Untwisted(k + 1) : words[0];
+  const uint32_t far =
+      k + kShift < kStateSize ? Untwisted(k + kShift) : words[k + kShift - kStateSize];
+  words[k] = Twisted(Untwisted(k), next, far);
+  if (++position == kStateSize) {
+    // A new round reads only twisted words.
+    position = 0;
+    lane = kNoLane;
+  }
+  return Tempered(words[k]);
 }
 
 int32_t RandomBelow(int32_t n) {
@@ -90,17 +199,27 @@ void SeedFromClock() {
 void StirSeedWithGuid() {
   // A failure of the source propagates before RngSeed is touched: a
   // password must not be drawn from a seed that was not stirred.
-  const std::array<uint8_t, 16> guid = guidSource ? guidSource() : platform::NewGuid();
-  const uint32_t data1 = static_cast<uint32_t>(guid[0]) | static_cast<uint32_t>(guid[1]) << 8 |
-                         static_cast<uint32_t>(guid[2]) << 16 |
-                         static_cast<uint32_t>(guid[3]) << 24;
-  const uint32_t data2 = static_cast<uint32_t>(guid[4]) | static_cast<uint32_t>(guid[5]) << 8;
-  const uint32_t data4Second = guid[9];
-  RngSeed ^= data1 ^ data2 ^ data4Second;
+  if (stirsFetched.empty()) {
+    // Announced stirs are fetched a batch at a time, also past the
+    // announcement: what is left serves the stirs of the next password.
+    const int fetch = stirsAnnounced > 0 ? kLanes : 1;
+    for (int i = 0; i < fetch; ++i)
+      stirsFetched.push_back(GuidBits(guidSource ? guidSource() : platform::NewGuid()));
+  }
+  RngSeed ^= stirsFetched.front();
+  stirsFetched.pop_front();
+  if (stirsAnnounced > 0) --stirsAnnounced;
+}
+
+void AnnounceStirs(int64_t count) {
+  stirsAnnounced = count;
 }
 
 void SetGuidSource(GuidSource source) {
   guidSource = std::move(source);
+  // Bits fetched from the old source must not stand in for the new one's.
+  stirsFetched.clear();
+  stirsAnnounced = 0;
 }
 
 void ResetRandomSource() {
@@ -108,5 +227,9 @@ void ResetRandomSource() {
   RngSeedSeen = 0;
   for (uint32_t& word : words) word = 0;
   position = kNotSeeded;
-  guidSource = nullptr;
+  seededWords = 0;
+  lane = kNoLane;
+  aheadCount = 0;
+  aheadNext = 0;
+  SetGuidSource(nullptr);
 }

@@ -18,6 +18,13 @@ void SeedFromClock();
 // system cannot supply one.
 void StirSeedWithGuid();
 
+// Tells the source that the next `count` stirs will each be followed by a
+// draw. It then fetches GUIDs a batch at a time, ahead of the stirs (what a
+// password leaves over serves the next one's), and seeds the streams they
+// will start side by side; the words drawn stay the same. A later call
+// replaces the count.
+void AnnounceStirs(int64_t count);
+
 // Test seam: replaces where StirSeedWithGuid gets its GUID. An empty
 // function restores the system source.
 using GuidSource = std::function<std::array<uint8_t, 16>()>;

@@ -1,10 +1,38 @@
 #include "toolkit/bevel.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPalette>
 
+namespace {
+
+// To a screen reader a bevel is a separator without a name of its own; as a
+// plain widget it would be a filler named after the group box around it.
+class TBevelAccessible : public QAccessibleWidget {
+ public:
+  explicit TBevelAccessible(QWidget* bevel) : QAccessibleWidget(bevel, QAccessible::Separator) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* BevelAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TBevel") && object->isWidgetType())
+    return new TBevelAccessible(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
 TBevel::TBevel(QWidget* parent) : QWidget(parent) {
+  static const bool accessibleInstalled = [] {
+    QAccessible::installFactory(BevelAccessible);
+    return true;
+  }();
+  Q_UNUSED(accessibleInstalled);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
 }

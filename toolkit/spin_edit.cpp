@@ -1,5 +1,6 @@
 #include "toolkit/spin_edit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -128,7 +129,16 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 
 void TSpinEdit::textEdited(const QString& text) {
   if (const std::optional<double> number = ParseNumber(text)) held_ = limited(*number);
+  announceValue();
   emit OnChange();
+}
+
+void TSpinEdit::announceValue() {
+  // A screen reader speaks a new value only when told, as Qt's own spin boxes do.
+  if (value() == announced_) return;
+  announced_ = value();
+  QAccessibleValueChangeEvent event(this, announced_);
+  QAccessible::updateAccessibility(&event);
 }
 
 double TSpinEdit::limited(double value) const {
@@ -139,4 +149,5 @@ void TSpinEdit::rewriteText(double value) {
   held_ = value;
   // Unchanged text emits no textChanged, hence no OnChange.
   lineEdit()->setText(QString::number(static_cast<int>(RoundHalfToEven(value))));
+  announceValue();
 }

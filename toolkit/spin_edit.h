@@ -17,12 +17,19 @@ class QLineEdit;
 // MinValue wins.
 //
 // Bounds must precede Value in a .ui: properties are set in file order.
+//
+// Qt's accessibility layer reads and sets a spin box through the properties
+// value, minimum and maximum, as QSpinBox names them; they are the same
+// numbers under Qt's names, so a screen reader sees and sets the value.
 class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
   Q_PROPERTY(int MinValue READ minValue WRITE setMinValue)
   Q_PROPERTY(int MaxValue READ maxValue WRITE setMaxValue)
   Q_PROPERTY(int Increment READ increment WRITE setIncrement)
   Q_PROPERTY(int Value READ value WRITE setValue)
+  Q_PROPERTY(int value READ value WRITE setValue DESIGNABLE false STORED false)
+  Q_PROPERTY(int minimum READ minValue WRITE setMinValue DESIGNABLE false STORED false)
+  Q_PROPERTY(int maximum READ maxValue WRITE setMaxValue DESIGNABLE false STORED false)
 
  public:
   explicit TSpinEdit(QWidget* parent = nullptr);
@@ -54,10 +61,12 @@ class TSpinEdit : public QAbstractSpinBox {
   void textEdited(const QString& text);
   double limited(double value) const;
   void rewriteText(double value);
+  void announceValue();
 
   int min_ = 0;
   int max_ = 100;
   int increment_ = 1;
   // Unrounded, so that a pasted fraction is read rounded half to even.
   double held_ = 0;
+  int announced_ = 0;
 };

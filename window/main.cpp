@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 
@@ -125,7 +126,12 @@ void TForm1::BitBtn1Click(QObject*) {
 }
 
 void TForm1::BitBtn2Click(QObject*) {
-  QGuiApplication::clipboard()->setText(Edit1->text());
+  auto* Data = new QMimeData;
+  Data->setText(Edit1->text());
+  // Clipboard managers that honour this hint (Klipper, CopyQ) keep the
+  // password out of their history.
+  Data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+  QGuiApplication::clipboard()->setMimeData(Data);
 }
 
 void TForm1::FormActivate(QObject*) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Help -> About shows a box of its own titled "Password Generator"; Esc
-# closes it. (Its text is not readable from outside: the widget tests check
-# it, the screenshot shows it.) The title keeps exactly
+# closes it. (Its text is read through AT-SPI by the screen reader's test.)
+# The title keeps exactly
 # one version suffix after the box closes, after another program was active
 # and after the window was minimised and restored.
 source "$(dirname "$0")/lib.sh"

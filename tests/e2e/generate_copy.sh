@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Space on "Generate password" fills the result field; "Copy to Clipboard"
 # puts exactly that text on the clipboard, as another process reads it: at
-# start 15 different characters from the 74-character pool. Generate again
-# replaces the password; Copy takes the field as the user edited it, and an
-# empty field empties the clipboard.
+# start 15 different characters from the 74-character pool, in every text
+# target, beside the hint x-kde-passwordManagerHint "secret" for clipboard
+# managers. Generate again replaces the password; Copy takes the field as the
+# user edited it, and an empty field empties the clipboard.
 source "$(dirname "$0")/lib.sh"
 
 POOL='abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$@&#!+%.,;=-'
@@ -33,11 +34,20 @@ first=$CLIP
 check_start_password "$first"
 note "Copy gave 15 different characters from the 74-character pool"
 
+# Text, and the hint that keeps the password out of clipboard managers' history.
 targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null || true)
 grep -q UTF8_STRING <<<"$targets" || fail "the clipboard offers no UTF8_STRING: $targets"
-other=$(grep -Ev '^(TARGETS|MULTIPLE|TIMESTAMP|SAVE_TARGETS|UTF8_STRING|STRING|TEXT|COMPOUND_TEXT|text/plain.*)$' <<<"$targets" || true)
-[ -z "$other" ] || fail "the clipboard offers more than text: $other"
-note "the clipboard offers text only: $(tr '\n' ' ' <<<"$targets")"
+grep -qx x-kde-passwordManagerHint <<<"$targets" ||
+  fail "the clipboard offers no x-kde-passwordManagerHint: $targets"
+other=$(grep -Ev '^(TARGETS|MULTIPLE|TIMESTAMP|SAVE_TARGETS|UTF8_STRING|STRING|TEXT|COMPOUND_TEXT|text/plain.*|x-kde-passwordManagerHint)$' <<<"$targets" || true)
+[ -z "$other" ] || fail "the clipboard offers more than text and the hint: $other"
+hint=$(xclip -o -selection clipboard -t x-kde-passwordManagerHint 2>/dev/null || true)
+[ "$hint" = secret ] || fail "x-kde-passwordManagerHint holds '$hint', not 'secret'"
+for target in UTF8_STRING STRING text/plain; do
+  [ "$(xclip -o -selection clipboard -t "$target" 2>/dev/null)" = "$first" ] ||
+    fail "the clipboard's $target differs from the password"
+done
+note "the clipboard offers text and the hint 'secret': $(tr '\n' ' ' <<<"$targets")"
 
 # The result field holds exactly what was copied.
 keys shift+Tab shift+Tab # BitBtn1, Edit1

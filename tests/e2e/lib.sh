@@ -18,7 +18,8 @@ TITLE="Password Generator version $VERSION"
 TITLE_RE="^Password Generator version ${VERSION//./\\.}\$"
 SCREEN_W=1280
 SCREEN_H=1024
-# One wait's limit. A sanitizer build starts several times slower than Release.
+# One wait's limit, also for the display and buses to start. A sanitizer
+# build starts several times slower than Release, and a busy machine slower still.
 WAIT=${PG_E2E_WAIT:-30}
 
 for tool in Xvfb openbox xdotool xclip xprop xwininfo xmessage import compare iconv; do
@@ -31,6 +32,13 @@ done
 mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-e2e.XXXXXX")
 PIDS=()
+# Every process this test starts inherits the mark, also those that leave
+# their parent (services a bus starts for itself), so that none outlives it.
+export PG_E2E_RUN="pg-e2e-$$-$RANDOM$RANDOM"
+# Folders of the helpers' own (sockets, settings, caches), never the user's.
+INFRA=$WORK/infra
+mkdir -p "$INFRA/home" "$INFRA/config" "$INFRA/cache" "$INFRA/runtime"
+chmod 700 "$INFRA/runtime"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -38,15 +46,39 @@ fail() {
 }
 note() { echo "-- $*"; }
 
-cleanup() {
-  local rc=$?
-  trap - EXIT
+# Processes other than this shell that carry this run's mark. Read with
+# builtins only, so that no helper of the search finds itself.
+marked_processes() {
+  local dir pid entry
+  for dir in /proc/[0-9]*; do
+    pid=${dir#/proc/}
+    [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+    while IFS= read -r -d '' entry; do
+      if [ "$entry" = "PG_E2E_RUN=$PG_E2E_RUN" ]; then
+        echo "$pid"
+        break
+      fi
+    done 2>/dev/null <"$dir/environ" || true
+  done
+}
+
+# stop_processes PID...: TERM, a moment's grace, then KILL.
+stop_processes() {
   local pid
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${PIDS[@]}"; do
+  for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do
     for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$pid" 2>/dev/null || true
   done
+}
+
+cleanup() {
+  local rc=$?
+  trap - EXIT
+  stop_processes "${PIDS[@]}"
+  local left
+  mapfile -t left < <(marked_processes)
+  [ ${#left[@]} -eq 0 ] || stop_processes "${left[@]}"
   if [ "$rc" -ne 0 ]; then
     # What the program said helps with a failure; it never holds a password,
     # which the stores-nothing test checks.
@@ -78,20 +110,86 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 # Starts Xvfb on a display number it picks itself, then openbox, which the
 # window needs for activation and focus. Exports DISPLAY.
 start_display() {
-  local infra=$WORK/infra
-  mkdir -p "$infra/home" "$infra/config" "$infra/cache" "$infra/runtime"
-  chmod 700 "$infra/runtime"
+  local infra=$INFRA
   Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
     3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
-  wait_until 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
+  wait_until "$WAIT" grep -qs '[0-9]' "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
   HOME=$infra/home XDG_CONFIG_HOME=$infra/config XDG_CACHE_HOME=$infra/cache \
     XDG_RUNTIME_DIR=$infra/runtime openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   PIDS+=($!)
-  wait_until 10 wm_running || fail "openbox did not start"
+  wait_until "$WAIT" wm_running || fail "openbox did not start"
   # Park the pointer where it hovers over nothing of the window.
   xdotool mousemove 0 0
+}
+
+# needs TOOL...: fails unless each tool is there.
+needs() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
+  done
+}
+
+bus_has_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+# A private D-Bus session bus, as every desktop session has one; nothing of
+# the machine's own session is used (CI has none). Without one, libdbus may
+# start a bus of its own for the program (dbus-launch), with files in its
+# home. Exports DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+  needs dbus-daemon
+  HOME=$INFRA/home XDG_RUNTIME_DIR=$INFRA/runtime \
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/session-bus" \
+    >"$WORK/dbus.log" 2>&1 &
+  PIDS+=($!)
+  wait_until "$WAIT" grep -qs . "$WORK/session-bus" || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A private session bus and, on it, the accessibility bus of at-spi2-core,
+# which a screen reader and the program's Qt meet on.
+ATSPI_BUS_LAUNCHER=${PG_E2E_ATSPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
+start_accessibility_bus() {
+  needs dbus-send
+  [ -x "$ATSPI_BUS_LAUNCHER" ] || fail "$ATSPI_BUS_LAUNCHER is missing (at-spi2-core)"
+  export XDG_RUNTIME_DIR=$INFRA/runtime
+  start_session_bus
+  HOME=$INFRA/home XDG_CONFIG_HOME=$INFRA/config XDG_CACHE_HOME=$INFRA/cache \
+    "$ATSPI_BUS_LAUNCHER" >"$WORK/at-spi.log" 2>&1 &
+  PIDS+=($!)
+  wait_until "$WAIT" bus_has_name org.a11y.Bus || fail "the accessibility bus did not start"
+}
+
+# Headless weston with a seat that has a keyboard (the module built beside
+# these tests) and the debug protocol that weston-screenshooter needs. Sets
+# WAYLAND_NAME, the socket the program is to use.
+start_weston() {
+  local seat_module=${1:?path of the keyboard seat module}
+  needs weston
+  export XDG_RUNTIME_DIR=$INFRA/runtime
+  WAYLAND_NAME=pg-e2e-$$
+  HOME=$INFRA/home XDG_CONFIG_HOME=$INFRA/config XDG_CACHE_HOME=$INFRA/cache \
+    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_NAME" --debug \
+    --width="$SCREEN_W" --height="$SCREEN_H" --idle-time=0 --no-config \
+    --modules="$seat_module" >"$WORK/weston.log" 2>&1 &
+  PIDS+=($!)
+  wait_until "$WAIT" test -S "$XDG_RUNTIME_DIR/$WAYLAND_NAME" || fail "weston did not start"
+}
+
+# wayland_shot NAME: the compositor's whole output into the artefacts folder.
+wayland_shot() {
+  local dir=$WORK/shots
+  mkdir -p "$dir"
+  rm -f "$dir"/*.png
+  (cd "$dir" && WAYLAND_DISPLAY=$WAYLAND_NAME weston-screenshooter) >/dev/null 2>&1 ||
+    fail "weston-screenshooter failed"
+  mv "$dir"/*.png "$ARTIFACTS/$1.png"
 }
 
 # The program's own environment. In a sanitizer build the leak checker stays
@@ -249,6 +347,14 @@ close_window() {
   xdotool windowactivate "$wid" 2>/dev/null || true
   wait_active "$wid"
   keys alt+F4
+  # Right after the window's first activation, openbox and Qt now and then
+  # lose an Alt+F4 (about one start in ten here, never after half a second);
+  # a person presses it again, and so does the test, once.
+  if ! wait_until 3 proc_gone "$pid"; then
+    note "Alt+F4 was lost right after start; pressing it again"
+    xdotool windowactivate "$wid" 2>/dev/null || true
+    keys alt+F4
+  fi
   wait_exit "$pid"
   [ "$EXIT_CODE" -eq 0 ] || fail "closing the window ended the program with exit code $EXIT_CODE"
 }

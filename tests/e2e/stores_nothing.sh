@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program stores nothing. A full session (Generate, Copy, About, close)
-# runs with HOME, the XDG folders and TMPDIR pointed at empty folders;
+# runs on a session bus of its own, as on any desktop, with HOME, the XDG
+# folders and TMPDIR pointed at empty folders;
 # afterwards nothing may be in them but caches that system libraries keep of
 # their own accord (listed below and named in the output), and the password
 # read back from the clipboard appears in nothing the program printed or left.
@@ -14,6 +15,7 @@ for d in home config data cache state runtime tmp; do mkdir -p "$user/$d"; done
 chmod 700 "$user/runtime"
 
 start_display
+start_session_bus
 start_program session HOME="$user/home" XDG_CONFIG_HOME="$user/config" \
   XDG_DATA_HOME="$user/data" XDG_CACHE_HOME="$user/cache" XDG_STATE_HOME="$user/state" \
   XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -212,6 +213,26 @@ TEST(SpinEditValueRules, ArrowButtonsStep) {
   QTest::mouseClick(&spin, Qt::LeftButton, Qt::NoModifier, down);
   EXPECT_EQ(spin.value(), 14);
   EXPECT_EQ(spin.lineEdit()->text().toStdString(), "14");
+}
+
+TEST(SpinEditAccessibility, ValueIsReadAndSetUnderQtsNames) {
+  TSpinEdit spin;
+  spin.setMaxValue(50);
+  spin.setValue(15);
+  int changes = 0;
+  QObject::connect(&spin, &TSpinEdit::OnChange, [&] { ++changes; });
+  QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&spin)->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue().toInt(), 15);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 50);
+  // What an AT-SPI client sends is a double; out of range it is limited.
+  value->setCurrentValue(30.0);
+  EXPECT_EQ(spin.value(), 30);
+  EXPECT_EQ(spin.lineEdit()->text().toStdString(), "30");
+  value->setCurrentValue(80.0);
+  EXPECT_EQ(spin.value(), 50);
+  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Drives the real TForm1, built from its form description, on the offscreen platform.
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -660,8 +661,92 @@ class WindowTest : public QObject {
       c.prepare();
       QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
       QVERIFY2(clipboard->text() == Form->Edit1->text(), c.name);
-      QVERIFY2(clipboard->mimeData()->formats() == QStringList{"text/plain"}, c.name);
+      QStringList formats = clipboard->mimeData()->formats();
+      formats.sort();
+      QVERIFY2(formats == QStringList({"text/plain", "x-kde-passwordManagerHint"}), c.name);
+      QVERIFY2(clipboard->mimeData()->data("x-kde-passwordManagerHint") == "secret", c.name);
     }
+  }
+
+  // What a screen reader hears for each control: its role and a name in the
+  // window's own words, never the title of the group around it.
+  void everyControlHasAnAccessibleName() {
+    ShowForm();
+    struct Row {
+      const char* name;
+      QAccessible::Role role;
+      const char* accessibleName;
+    };
+    const Row kRows[] = {
+        {"SpinEdit1", QAccessible::SpinBox, "Min. size:"},
+        {"SpinEdit2", QAccessible::SpinBox, "Max. size:"},
+        {"Label1", QAccessible::StaticText, "Min. size:"},
+        {"Label2", QAccessible::StaticText, "Max. size:"},
+        {"CheckBox1", QAccessible::CheckBox, "Fixed size"},
+        {"CheckBox2", QAccessible::CheckBox, "Lowercase letters (a-z)"},
+        {"CheckBox3", QAccessible::CheckBox, "UPPERCASE letters (A-Z)"},
+        {"CheckBox4", QAccessible::CheckBox, "Numbers (0-9)"},
+        {"CheckBox5", QAccessible::CheckBox, "Unique characters"},
+        {"CheckBox6", QAccessible::CheckBox, "Special characters"},
+        {"CheckBox7", QAccessible::CheckBox, "Use your characters"},
+        {"Edit2", QAccessible::EditableText, "Your characters"},
+        {"Image1", QAccessible::Graphic, "At least 8 character recommended!"},
+        {"Bevel1", QAccessible::Separator, ""},
+        {"Edit1", QAccessible::EditableText, "Password"},
+        {"BitBtn1", QAccessible::Button, "Generate password"},
+        {"BitBtn2", QAccessible::Button, "Copy to Clipboard"},
+    };
+    for (const auto& row : kRows) {
+      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Named(row.name));
+      QVERIFY2(control, row.name);
+      QVERIFY2(control->role() == row.role, row.name);
+      QCOMPARE(control->text(QAccessible::Name), QString(row.accessibleName));
+    }
+    // The labels name the spin edits through the relation a screen reader follows.
+    for (const char* spin : {"SpinEdit1", "SpinEdit2"}) {
+      const auto labels =
+          QAccessible::queryAccessibleInterface(Named(spin))->relations(QAccessible::Label);
+      QVERIFY2(!labels.isEmpty(), spin);
+      QVERIFY2(labels.first().first->role() == QAccessible::StaticText, spin);
+    }
+    // Captions stay as they are.
+    QCOMPARE(Form->CheckBox7->text(), QString());
+    QCOMPARE(Form->Label1->text(), QString("Min. size:"));
+  }
+
+  // The warning picture is there for a screen reader only while it is shown.
+  void warningPictureIsExposedOnlyWhileShown() {
+    ShowForm();
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Form->Image1);
+    QVERIFY(picture->state().invisible);
+    Form->SpinEdit1->setValue(7);
+    QVERIFY(!picture->state().invisible);
+    QCOMPARE(picture->text(QAccessible::Name), QString("At least 8 character recommended!"));
+    Form->SpinEdit1->setValue(8);
+    QVERIFY(picture->state().invisible);
+  }
+
+  // A screen reader sets a length through the spin edit's value, and the
+  // coupling of the length controls follows as if the user had typed it.
+  void lengthsAreSetThroughTheAccessibleValue() {
+    ShowForm();
+    QAccessibleValueInterface* min =
+        QAccessible::queryAccessibleInterface(Form->SpinEdit1)->valueInterface();
+    QAccessibleValueInterface* max =
+        QAccessible::queryAccessibleInterface(Form->SpinEdit2)->valueInterface();
+    QVERIFY(min && max);
+    QCOMPARE(min->currentValue().toInt(), 15);
+    QCOMPARE(min->minimumValue().toInt(), 0);
+    QCOMPARE(min->maximumValue().toInt(), 100);
+    min->setCurrentValue(6);
+    QCOMPARE(Form->SpinEdit1->value(), 6);
+    QCOMPARE(Form->SpinEdit1->lineEdit()->text(), QString("6"));
+    QCOMPARE(max->currentValue().toInt(), 6);
+    QVERIFY(Form->Image1->isVisible());
+    Form->CheckBox1->setChecked(false);
+    max->setCurrentValue(30);
+    QCOMPARE(Form->SpinEdit2->value(), 30);
+    QCOMPARE(max->minimumValue().toInt(), 6);
   }
 
   void titleCarriesTheVersionOnce() {

@@ -1,0 +1,126 @@
+#include "cli/run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "cli/entropy.h"
+#include "generator/password_generator.h"
+#include "platform/version_record.h"
+
+namespace {
+
+constexpr std::string_view kProgram = "password-generator-cli";
+
+// Writes all of `text`; 0, or the errno of the write that failed.
+int WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+  return 0;
+}
+
+void Report(int err, std::string_view line) {
+  WriteAll(err, std::string(kProgram) + ": " + std::string(line) + "\n");
+}
+
+// Exit status after writing to stdout: a reader that has gone (a closed
+// pipe, as with `| head -1`) is no failure.
+int WriteStatus(int err, int error) {
+  if (error == 0 || error == EPIPE) return 0;
+  Report(err, std::string("cannot write the passwords: ") + std::strerror(error));
+  return 1;
+}
+
+void Wipe(std::string& text) {
+  explicit_bzero(text.data(), text.size());
+  text.clear();
+}
+
+// Gathers passwords into large writes, and wipes every byte once written.
+class PasswordOutput {
+ public:
+  explicit PasswordOutput(int fd) : fd_(fd) { buffer_.reserve(kFlushAt + 4 * kMaxLength + 1); }
+  ~PasswordOutput() { Wipe(buffer_); }
+
+  // 0, or the errno of a failed write.
+  int Add(std::string& password) {
+    buffer_ += password;
+    buffer_ += '\n';
+    Wipe(password);
+    return buffer_.size() >= kFlushAt ? Flush() : 0;
+  }
+
+  int Flush() {
+    const int error = WriteAll(fd_, buffer_);
+    Wipe(buffer_);
+    return error;
+  }
+
+ private:
+  static constexpr size_t kFlushAt = 64 * 1024;
+  int fd_;
+  std::string buffer_;
+};
+
+int Generate(const CliRequest& request, int out, int err) {
+  if (request.entropy) {
+    char line[64];
+    std::snprintf(line, sizeof line, "entropy: %.2f bits\n", PasswordEntropyBits(request.options));
+    WriteAll(err, line);
+  }
+  PasswordOutput output(out);
+  for (int64_t n = 0; n < request.count; ++n) {
+    TDadIzi options = request.options;
+    std::string password;
+    try {
+      password = GeneratePassword(options);
+    } catch (const std::exception& e) {
+      // No fresh GUIDs: nothing weaker stands in, and what is not yet
+      // written is dropped.
+      Report(err, e.what());
+      return 1;
+    }
+    if (const int error = output.Add(password)) return WriteStatus(err, error);
+  }
+  return WriteStatus(err, output.Flush());
+}
+
+int PrintVersion(int out, int err) {
+  const auto record = platform::ReadOwnVersionRecord();
+  const auto block = record ? platform::QueryRootBlock(*record) : std::nullopt;
+  if (!block) {
+    Report(err, "no version record in the executable");
+    return 1;
+  }
+  return WriteStatus(
+      err, WriteAll(out, std::string(kProgram) + " " + platform::FormatFileVersion(*block) + "\n"));
+}
+
+}  // namespace
+
+int RunCli(std::span<char* const> args, int out, int err) {
+  const ParsedArguments parsed = ParseArguments(args);
+  if (!parsed.error.empty()) {
+    Report(err, parsed.error);
+    return 2;
+  }
+  switch (parsed.request.action) {
+    case CliRequest::Action::Help:
+      return WriteStatus(err, WriteAll(out, HelpText()));
+    case CliRequest::Action::Version:
+      return PrintVersion(out, err);
+    case CliRequest::Action::Generate:
+      break;
+  }
+  return Generate(parsed.request, out, err);
+}

@@ -1,0 +1,158 @@
+#include "cli/arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+// getopt_long may reorder what it is given, so every parse gets fresh copies.
+ParsedArguments Parse(std::initializer_list<std::string> given) {
+  std::vector<std::string> storage{"password-generator-cli"};
+  storage.insert(storage.end(), given);
+  std::vector<char*> args;
+  for (std::string& s : storage) args.push_back(s.data());
+  return ParseArguments(args);
+}
+
+std::string Joined(std::initializer_list<std::string> given) {
+  std::string text;
+  for (const std::string& s : given) text += " " + s;
+  return text.empty() ? "(none)" : text;
+}
+
+struct Want {
+  int32_t min = 15, max = 15;
+  bool lower = true, upper = true, digits = true, special = true, unique = true;
+  std::string chars;
+  int64_t count = 1;
+  bool entropy = false;
+  CliRequest::Action action = CliRequest::Action::Generate;
+};
+
+Want With(void (*change)(Want&)) {
+  Want want;
+  change(want);
+  return want;
+}
+
+TEST(ParseArgumentsTest, GoodArgumentsGiveTheRequest) {
+  struct Case {
+    std::initializer_list<std::string> args;
+    Want want;
+  };
+  const Case kCases[] = {
+      {{}, Want{}},
+      {{"--length", "20"}, With([](Want& w) { w.min = w.max = 20; })},
+      {{"-l8"}, With([](Want& w) { w.min = w.max = 8; })},
+      {{"--length=1024"}, With([](Want& w) { w.min = w.max = 1024; })},
+      {{"--max-length", "30"}, With([](Want& w) { w.max = 30; })},
+      {{"-m", "8", "-M", "12"}, With([](Want& w) { w.min = 8, w.max = 12; })},
+      {{"--min-length", "4"}, With([](Want& w) { w.min = 4; })},
+      {{"--length", "9", "--max-length", "11"}, With([](Want& w) { w.min = 9, w.max = 11; })},
+      {{"--no-lower", "--no-upper", "--no-digits"},
+       With([](Want& w) { w.lower = w.upper = w.digits = false; })},
+      {{"--no-special", "--no-unique"}, With([](Want& w) { w.special = w.unique = false; })},
+      {{"--no-lower", "--no-upper", "--no-digits", "--no-special", "--chars",
+        "\xC3\xA9\xE2\x82\xAC"},
+       With([](Want& w) {
+         w.lower = w.upper = w.digits = w.special = false;
+         w.chars = "\xC3\xA9\xE2\x82\xAC";
+       })},
+      {{"-c", "xy", "--chars=z "}, With([](Want& w) { w.chars = "xyz "; })},
+      {{"--chars", ""}, Want{}},
+      {{"--count", "0"}, With([](Want& w) { w.count = 0; })},
+      {{"-n", "10000000"}, With([](Want& w) { w.count = 10'000'000; })},
+      {{"--count", "-0"}, With([](Want& w) { w.count = 0; })},
+      {{"-en", "3"}, With([](Want& w) { w.entropy = true, w.count = 3; })},
+      {{"--ent"}, With([](Want& w) { w.entropy = true; })},
+      {{"--help"}, With([](Want& w) { w.action = CliRequest::Action::Help; })},
+      {{"-V"}, With([](Want& w) { w.action = CliRequest::Action::Version; })},
+      // Help or version is not held up by options that could not generate.
+      {{"--min-length", "20", "-h"},
+       With([](Want& w) { w.min = 20, w.action = CliRequest::Action::Help; })},
+  };
+  for (const Case& c : kCases) {
+    const ParsedArguments parsed = Parse(c.args);
+    const std::string row = Joined(c.args);
+    ASSERT_EQ(parsed.error, "") << row;
+    const CliRequest& r = parsed.request;
+    EXPECT_EQ(r.options.MinLen, c.want.min) << row;
+    EXPECT_EQ(r.options.MaxLen, c.want.max) << row;
+    EXPECT_EQ(r.options.UseLower, c.want.lower) << row;
+    EXPECT_EQ(r.options.UseUpper, c.want.upper) << row;
+    EXPECT_EQ(r.options.UseDigits, c.want.digits) << row;
+    EXPECT_EQ(r.options.UseSpecial, c.want.special) << row;
+    EXPECT_EQ(r.options.Unique, c.want.unique) << row;
+    EXPECT_EQ(r.options.CustomChars, c.want.chars) << row;
+    EXPECT_EQ(r.count, c.want.count) << row;
+    EXPECT_EQ(r.entropy, c.want.entropy) << row;
+    EXPECT_EQ(r.action, c.want.action) << row;
+  }
+}
+
+TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
+  struct Case {
+    std::initializer_list<std::string> args;
+    std::string error;
+  };
+  const Case kCases[] = {
+      {{"--count", "abc"}, "--count: 'abc' is not a number"},
+      {{"--count", "12abc"}, "--count: '12abc' is not a number"},
+      {{"--count", ""}, "--count: '' is not a number"},
+      {{"--count", "+5"}, "--count: '+5' is not a number"},
+      {{"--count", " 5"}, "--count: ' 5' is not a number"},
+      {{"--length", "1.5"}, "--length: '1.5' is not a number"},
+      {{"--count", "-3"}, "--count: -3 is negative"},
+      {{"-l", "-1"}, "--length: -1 is negative"},
+      {{"--min-length", "-8"}, "--min-length: -8 is negative"},
+      {{"--length", "0"}, "--length: 0 is below 1"},
+      {{"--max-length", "0"}, "--max-length: 0 is below 1"},
+      {{"--length", "1025"}, "--length: 1025 is above the cap of 1024"},
+      {{"--count", "10000001"}, "--count: 10000001 is above the cap of 10000000"},
+      {{"--count", "99999999999999999999999"},
+       "--count: 99999999999999999999999 is above the cap of 10000000"},
+      {{"--min-length", "20"}, "the minimum length 20 is above the maximum length 15"},
+      {{"-m", "9", "-M", "8"}, "the minimum length 9 is above the maximum length 8"},
+      {{"--no-lower", "--no-upper", "--no-digits", "--no-special"},
+       "no characters to draw from: every class is off and --chars adds none"},
+      {{"--no-lower", "--no-upper", "--no-digits", "--no-special", "--chars="},
+       "no characters to draw from: every class is off and --chars adds none"},
+      {{"--foo"}, "unknown option '--foo'"},
+      {{"--foo=1"}, "unknown option '--foo'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"-ex"}, "unknown option '-x'"},
+      {{"--entropy", "-x"}, "unknown option '-x'"},
+      {{"--no"}, "ambiguous option '--no'"},
+      {{"--entropy=yes"}, "option '--entropy' takes no value"},
+      {{"--count"}, "option '--count' needs a value"},
+      {{"-n"}, "option '-n' needs a value"},
+      {{"-en"}, "option '-n' needs a value"},
+      {{"20"}, "unexpected argument '20'"},
+      {{"--chars", "a\xFF"}, "--chars: the text is not valid UTF-8"},
+      {{"--chars", "\xC3"}, "--chars: the text is not valid UTF-8"},
+      {{"--chars", "\xC0\xAF"}, "--chars: the text is not valid UTF-8"},
+      {{"--chars", "\xED\xA0\x80"}, "--chars: the text is not valid UTF-8"},
+      {{"--chars", "a\nb"}, "--chars: U+000A is a control character"},
+      {{"--chars", "\t"}, "--chars: U+0009 is a control character"},
+      {{"--chars", "\x7F"}, "--chars: U+007F is a control character"},
+      {{"--chars", "\xC2\x85"}, "--chars: U+0085 is a control character"},
+  };
+  for (const Case& c : kCases) {
+    const ParsedArguments parsed = Parse(c.args);
+    EXPECT_EQ(parsed.error, c.error) << Joined(c.args);
+  }
+}
+
+TEST(HelpTextTest, NamesTheCapsAndEveryOption) {
+  const std::string help = HelpText();
+  for (const char* part :
+       {"from 1 to 1024", "from 0 to 10000000", "--length", "--min-length", "--max-length",
+        "--no-lower", "--no-upper", "--no-digits", "--no-special", "--no-unique", "--chars",
+        "--count", "--entropy", "--help", "--version", "log2(P! * P^(L-P))", "Exit status"})
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The built command-line program from outside: exit status, what reaches
+# stdout and stderr, the pool and length rules on real output, a closed pipe
+# and a kernel without random bytes. Passwords stay in this script's
+# variables; a failure names the rule, never prints one.
+#
+#   program_test.sh <password-generator-cli> <version> <no_getrandom.so>
+set -uo pipefail
+
+PROGRAM=${1:?usage: $0 <password-generator-cli> <version> <no_getrandom.so>}
+VERSION=${2:?}
+NO_GETRANDOM=${3:?}
+[ -f "$NO_GETRANDOM" ] || { echo "FAIL: no $NO_GETRANDOM" >&2; exit 1; }
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-cli.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# run ARGS...: the program's status in $status, its stdout in $WORK/out and
+# its stderr in $WORK/err.
+run() {
+  "$PROGRAM" "$@" >"$WORK/out" 2>"$WORK/err"
+  status=$?
+}
+
+# A row: expected status | stdout lines | stderr (exact) | arguments.
+# Every row with status 2 must leave stdout empty.
+cases=(
+  "0|1||"
+  "0|7||--count 7"
+  "0|0||--count 0"
+  "0|3|entropy: 90.95 bits|--entropy -n 3"
+  "0|2|entropy: 93.14 bits|--entropy --no-unique -n 2"
+  "0|0|entropy: 21.79 bits|-e -n 0 --no-lower --no-upper --no-special -l 10"
+  "2|0|password-generator-cli: --count: 'many' is not a number|--count many"
+  "2|0|password-generator-cli: --count: -1 is negative|--count -1"
+  "2|0|password-generator-cli: --length: -5 is negative|--length -5"
+  "2|0|password-generator-cli: the minimum length 16 is above the maximum length 15|--min-length 16"
+  "2|0|password-generator-cli: the minimum length 9 is above the maximum length 8|-m 9 -M 8"
+  "2|0|password-generator-cli: --length: 1025 is above the cap of 1024|--length 1025"
+  "2|0|password-generator-cli: --count: 10000001 is above the cap of 10000000|--count 10000001"
+  "2|0|password-generator-cli: no characters to draw from: every class is off and --chars adds none|--no-lower --no-upper --no-digits --no-special"
+  "2|0|password-generator-cli: unknown option '--colour'|--colour"
+  "2|0|password-generator-cli: unknown option '-q'|-q"
+  "2|0|password-generator-cli: option '--count' needs a value|--count"
+  "2|0|password-generator-cli: unexpected argument '12'|12"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r want_status want_lines want_err args <<<"$row"
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  run $args
+  [ "$status" = "$want_status" ] || fail "[$args] status $status, want $want_status"
+  lines=$(wc -l <"$WORK/out")
+  [ "$lines" = "$want_lines" ] || fail "[$args] $lines lines on stdout, want $want_lines"
+  if [ "$(tail -c1 "$WORK/out" | od -An -c | tr -d ' ')" != '\n' ] && [ -s "$WORK/out" ]; then
+    fail "[$args] stdout does not end with a line break"
+  fi
+  [ "$(cat "$WORK/err")" = "$want_err" ] || fail "[$args] stderr is not '$want_err'"
+done
+
+# Invalid UTF-8 and control characters need bytes that a row can't carry.
+run --chars $'ok\xff'
+{ [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "invalid UTF-8: status $status or a password"
+[ "$(cat "$WORK/err")" = "password-generator-cli: --chars: the text is not valid UTF-8" ] ||
+  fail "invalid UTF-8: wrong message"
+run --chars $'a\nb'
+{ [ "$status" = 2 ] && [ "$(cat "$WORK/err")" = "password-generator-cli: --chars: U+000A is a control character" ]; } ||
+  fail "a line break in --chars is not refused"
+
+# check_lines NAME CHARACTER-CLASS MIN MAX UNIQUE: every line of $WORK/out is
+# made of the class's characters only, MIN to MAX of them, every length in
+# between occurs, and with UNIQUE no line holds a character twice. grep -P
+# in a UTF-8 locale counts characters, not bytes.
+check_lines() {
+  local name=$1 class=$2 min=$3 max=$4 unique=$5 n
+  export LC_ALL=C.UTF-8
+  grep -qvxP "[$class]{$min,$max}" "$WORK/out" && fail "$name: a character outside the pool or a length outside $min..$max"
+  for ((n = min; n <= max; n++)); do
+    grep -qxP ".{$n}" "$WORK/out" || fail "$name: length $n never seen"
+  done
+  [ "$unique" = 1 ] && grep -qP '(.).*\1' "$WORK/out" && fail "$name: a repeat"
+  unset LC_ALL
+}
+
+specials='$@&#!+%.,;=-'
+run --count 2000
+check_lines "defaults" "a-zA-Z0-9$specials" 15 15 1
+run --count 2000 --no-unique --no-lower --no-upper --no-special -l 4
+check_lines "digits, no unique" "0-9" 4 4 0
+grep -qE '(.).*\1' "$WORK/out" || fail "digits, no unique: no password repeats a digit"
+run --count 2000 --min-length 8 --max-length 12 --no-special
+check_lines "letters and digits, 8 to 12" "a-zA-Z0-9" 8 12 1
+run --count 500 --no-lower --no-upper --no-digits --no-special --chars 'é€🔑' -l 3
+check_lines "user characters" "é€🔑" 3 3 1
+run --count 500 --no-upper --no-digits --no-special --chars 'xyz' -l 26
+check_lines "user letters within the lowercase" "a-z" 26 26 1
+run --count 200 --no-lower --no-upper --no-special -l 13
+check_lines "digits past the pool" "0-9" 13 13 0
+cut -c1-10 "$WORK/out" | grep -qP '(.).*\1' && fail "digits past the pool: a repeat among the first ten"
+
+# No two of many passwords alike.
+run --count 20000
+[ "$(sort -u "$WORK/out" | wc -l)" = 20000 ] || fail "20000 passwords hold a repeat"
+
+# Help and version on stdout.
+run --help
+{ [ "$status" = 0 ] && grep -q 'from 1 to 1024' "$WORK/out" && [ ! -s "$WORK/err" ]; } ||
+  fail "--help: status $status, or caps missing, or stderr"
+run --version
+{ [ "$status" = 0 ] && [ "$(cat "$WORK/out")" = "password-generator-cli $VERSION" ]; } ||
+  fail "--version: status $status, or not 'password-generator-cli $VERSION'"
+
+# A closed pipe ends the program quietly with status 0, long before the count.
+"$PROGRAM" --count 10000000 2>"$WORK/err" | head -1 >"$WORK/out"
+status=${PIPESTATUS[0]}
+[ "$status" = 0 ] || fail "| head -1: status $status"
+[ ! -s "$WORK/err" ] || fail "| head -1: something on stderr"
+[ "$(wc -l <"$WORK/out")" = 1 ] || fail "| head -1: no line"
+
+# No random bytes from the kernel: status 1, one line on stderr, no password.
+LD_PRELOAD=$NO_GETRANDOM ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+  "$PROGRAM" --count 3 >"$WORK/out" 2>"$WORK/err"
+status=$?
+[ "$status" = 1 ] || fail "no random bytes: status $status"
+[ ! -s "$WORK/out" ] || fail "no random bytes: a password on stdout"
+[ "$(cat "$WORK/err")" = "password-generator-cli: no fresh random bytes from the kernel: Function not implemented" ] ||
+  fail "no random bytes: wrong message"
+
+[ "$failures" = 0 ] || exit 1
+echo "all checks passed"

@@ -1,0 +1,180 @@
+// The random source computes its twister lazily and seeds announced streams
+// side by side. These tests hold it against the straightforward way, a full
+// MT19937 seeding at every change of the seed word, over random seeds, GUID
+// streams, call sequences and options.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "fed_guids.h"
+#include "generator/options.h"
+#include "generator/password_generator.h"
+#include "generator/utf8.h"
+
+namespace {
+
+uint32_t GuidBits(const Guid& g) {
+  return (g[0] | g[1] << 8 | g[2] << 16 | static_cast<uint32_t>(g[3]) << 24) ^ (g[4] | g[5] << 8) ^
+         g[9];
+}
+
+// The random source as it reads without any shortcut: a twister seeded in
+// full whenever the seed word has changed since the last seeding.
+class StraightSource {
+ public:
+  StraightSource(uint32_t seed, std::function<Guid(uint64_t)> guidAt)
+      : seed(seed), guidAt_(std::move(guidAt)) {}
+
+  void Stir() { seed ^= GuidBits(guidAt_(taken_++)); }
+
+  uint32_t Next() {
+    if (!twister_ || seed != seen) {
+      twister_.emplace(seed);
+      seen = seed = ~seed;
+    }
+    return (*twister_)();
+  }
+
+  int32_t Below(int32_t n) { return static_cast<int32_t>((uint64_t(n) * Next()) >> 32); }
+
+  uint32_t seed, seen = 0;
+
+ private:
+  std::optional<std::mt19937> twister_;
+  std::function<Guid(uint64_t)> guidAt_;
+  uint64_t taken_ = 0;
+};
+
+// GUID k of a random stream that often stirs in nothing: all zeros, or
+// fields that cancel each other, or bits only in the bytes the stir ignores.
+Guid AwkwardGuid(uint64_t seed, uint64_t k) {
+  std::mt19937_64 bits(seed * 7919u + k);
+  Guid guid{};
+  for (uint8_t& byte : guid) byte = static_cast<uint8_t>(bits());
+  switch (bits() % 8) {
+    case 0:
+      guid = {};
+      break;
+    case 1:  // first field below 2^16, second field equal to it XOR byte 9
+      guid[2] = guid[3] = 0;
+      guid[4] = guid[0] ^ guid[9];
+      guid[5] = guid[1];
+      break;
+    case 2:  // only the ignored bytes set
+      guid[0] = guid[1] = guid[2] = guid[3] = guid[4] = guid[5] = guid[9] = 0;
+      break;
+    default:
+      break;
+  }
+  return guid;
+}
+
+class TwisterDifferentialTest : public FedGuidTest {};
+
+// Random call sequences against the random source itself: stirs, single
+// draws, long runs of draws across rounds of 624 words, new seed words (also
+// the one just used and its complement), and announcements that the calls
+// then keep or break.
+TEST_F(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
+  for (uint64_t trial = 0; trial < 200; ++trial) {
+    std::mt19937_64 pick(trial);
+    const auto guidAt = [trial](uint64_t k) { return AwkwardGuid(trial, k); };
+    const auto start = static_cast<uint32_t>(pick());
+    ResetRandomSource();
+    guidsTaken_ = 0;
+    Feed(guidAt);
+    RngSeed = start;
+    StraightSource straight(start, guidAt);
+    for (int step = 0; step < 60; ++step) {
+      const std::string where = "trial " + std::to_string(trial) + ", step " + std::to_string(step);
+      switch (pick() % 10) {
+        case 0:
+        case 1:
+        case 2:
+          StirSeedWithGuid();
+          straight.Stir();
+          break;
+        case 3:
+          AnnounceStirs(static_cast<int64_t>(pick() % 20));
+          break;
+        case 4: {
+          const int draws = static_cast<int>(pick() % 1500);
+          for (int i = 0; i < draws; ++i)
+            ASSERT_EQ(NextRandomWord(), straight.Next()) << where << ", draw " << i;
+          break;
+        }
+        case 5: {
+          const uint32_t choices[] = {static_cast<uint32_t>(pick()), straight.seed, ~straight.seed};
+          RngSeed = straight.seed = choices[pick() % 3];
+          break;
+        }
+        default:
+          ASSERT_EQ(NextRandomWord(), straight.Next()) << where;
+          break;
+      }
+      ASSERT_EQ(RngSeed, straight.seed) << where;
+      ASSERT_EQ(RngSeedSeen, straight.seen) << where;
+    }
+  }
+}
+
+// The generator as it reads, on the straight source.
+std::u32string StraightPassword(StraightSource& source, const TDadIzi& options) {
+  std::u32string pool = BuildPool(options);
+  const auto size = static_cast<int32_t>(pool.size());
+  source.Stir();
+  for (int32_t i = size; i >= 2; --i) std::swap(pool[i - 1], pool[source.Below(size)]);
+  const int32_t length = options.MinLen == options.MaxLen
+                             ? options.MinLen
+                             : options.MinLen + source.Below(options.MaxLen - options.MinLen + 1);
+  std::u32string out;
+  for (int32_t n = 0; n < length; ++n) {
+    source.Stir();
+    const auto used = [&out](char32_t c) { return out.find(c) != std::u32string::npos; };
+    char32_t c = pool[source.Below(size)];
+    while (options.Unique && used(c) && !std::all_of(pool.begin(), pool.end(), used))
+      c = pool[source.Below(size)];
+    out.push_back(c);
+  }
+  return out;
+}
+
+TEST_F(TwisterDifferentialTest, RandomOptionsGiveTheSamePasswords) {
+  const std::string customChoices[] = {
+      "", "zz", "xy", "\xC3\xA9\xC3\xA8\xE2\x82\xAC", "$a0", "\xF0\x9F\x94\x91\xF0\x9F\x94\x92"};
+  for (uint64_t trial = 0; trial < 150; ++trial) {
+    std::mt19937_64 pick(trial + 1000);
+    const auto guidAt = [trial](uint64_t k) { return AwkwardGuid(trial + 1000, k); };
+    const auto start = static_cast<uint32_t>(pick());
+    ResetRandomSource();
+    guidsTaken_ = 0;
+    Feed(guidAt);
+    RngSeed = start;
+    StraightSource straight(start, guidAt);
+    // Several passwords in a row, each starting from the seed chain the one
+    // before left behind.
+    for (int run = 0; run < 4; ++run) {
+      const auto minLen = static_cast<int32_t>(1 + pick() % 40);
+      const auto maxLen = minLen + static_cast<int32_t>(pick() % 3 == 0 ? 0 : pick() % 30);
+      TDadIzi options{minLen,          maxLen,
+                      pick() % 2 == 0, pick() % 2 == 0,
+                      pick() % 2 == 0, pick() % 2 == 0,
+                      pick() % 3 != 0, customChoices[pick() % std::size(customChoices)]};
+      if (BuildPool(options).empty()) options.UseDigits = true;
+      const std::u32string want = StraightPassword(straight, options);
+      TDadIzi given = options;
+      ASSERT_TRUE(DecodeUtf8(GeneratePassword(given)) == want)
+          << "trial " << trial << ", run " << run << ", lengths " << minLen << ".." << maxLen;
+      ASSERT_EQ(RngSeed, straight.seed) << "trial " << trial << ", run " << run;
+    }
+  }
+}
+
+}  // namespace
