@@ -43,10 +43,12 @@ note "icon '$icon': 16 to 256 pixels and scalable"
 tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
 [ "$(tag launchable)" = "$(basename "$desktop")" ] ||
   fail "the metainfo launches '$(tag launchable)', not $(basename "$desktop")"
-[ -x "$usr/bin/$(tag binary)" ] || fail "the metainfo names the binary '$(tag binary)', which is not in bin"
+for binary in $(tag binary); do
+  [ -x "$usr/bin/$binary" ] || fail "the metainfo names the binary '$binary', which is not in bin"
+done
 grep -q "<release version=\"$VERSION\" date=\"[0-9-]*\"/>" "$metainfo" ||
   fail "the metainfo has no release $VERSION with a date"
-note "metainfo: launchable, binary and release $VERSION agree with the tree"
+note "metainfo: launchable, binaries ($(tag binary | tr '\n' ' ')) and release $VERSION agree with the tree"
 
 for program in "$usr"/bin/*; do
   page=$usr/share/man/man1/$(basename "$program").1.gz
