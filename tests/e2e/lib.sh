@@ -49,26 +49,36 @@ note() { echo "-- $*"; }
 # Processes other than this shell that carry this run's mark. Read with
 # builtins only, so that no helper of the search finds itself.
 marked_processes() {
-  local dir pid entry
+  local dir pid
   for dir in /proc/[0-9]*; do
     pid=${dir#/proc/}
     [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
-    while IFS= read -r -d '' entry; do
-      if [ "$entry" = "PG_E2E_RUN=$PG_E2E_RUN" ]; then
-        echo "$pid"
-        break
-      fi
-    done 2>/dev/null <"$dir/environ" || true
+    if carries_mark "$pid"; then echo "$pid"; fi
   done
 }
 
-# stop_processes PID...: TERM, a moment's grace, then KILL.
+# carries_mark PID: the process carries this run's mark.
+carries_mark() {
+  local entry
+  while IFS= read -r -d '' entry; do
+    [ "$entry" = "PG_E2E_RUN=$PG_E2E_RUN" ] && return 0
+  done 2>/dev/null <"/proc/$1/environ"
+  return 1
+}
+
+# stop_processes PID...: TERM, a moment's grace, then KILL, to those that
+# still carry the mark. Process numbers come round again (often after 32768),
+# so one of ours that ended long ago may have handed its number on to another
+# program, such as another test's X server.
 stop_processes() {
-  local pid
-  for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+  local pid ours=()
   for pid in "$@"; do
+    if carries_mark "$pid"; then ours+=("$pid"); fi
+  done
+  for pid in "${ours[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${ours[@]}"; do
     for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    kill -9 "$pid" 2>/dev/null || true
+    if carries_mark "$pid"; then kill -9 "$pid" 2>/dev/null || true; fi
   done
 }
 
