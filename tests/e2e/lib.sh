@@ -115,6 +115,7 @@ wait_until() {
   done
 }
 
+probe_shown() { [ -n "$(xdotool search --onlyvisible --classname pg-probe 2>/dev/null)" ]; }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Starts Xvfb on a display number it picks itself, then openbox, which the
@@ -130,6 +131,19 @@ start_display() {
     XDG_RUNTIME_DIR=$infra/runtime openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   PIDS+=($!)
   wait_until "$WAIT" wm_running || fail "openbox did not start"
+  # openbox announces itself before it manages windows, and a window mapped
+  # in between is never shown. A small window that does get shown proves it
+  # ready.
+  local probe shown=no
+  for _ in $(seq 10); do
+    xmessage -name pg-probe -geometry +0+0 probe >/dev/null 2>&1 &
+    probe=$!
+    wait_until 3 probe_shown && shown=yes
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    [ "$shown" = no ] || break
+  done
+  [ "$shown" = yes ] || fail "openbox shows no window"
   # Park the pointer where it hovers over nothing of the window.
   xdotool mousemove 0 0
 }
