@@ -77,7 +77,19 @@ Guid AwkwardGuid(uint64_t seed, uint64_t k) {
   return guid;
 }
 
-class TwisterDifferentialTest : public FedGuidTest {};
+class TwisterDifferentialTest : public FedGuidTest {
+ protected:
+  // A fresh random source and its straightforward twin, both at seed word
+  // `start` and fed the same awkward GUID stream.
+  StraightSource StartBoth(uint32_t start, uint64_t guidSeed) {
+    const auto guidAt = [guidSeed](uint64_t k) { return AwkwardGuid(guidSeed, k); };
+    ResetRandomSource();
+    guidsTaken_ = 0;
+    Feed(guidAt);
+    RngSeed = start;
+    return StraightSource(start, guidAt);
+  }
+};
 
 // Random call sequences against the random source itself: stirs, single
 // draws, long runs of draws across rounds of 624 words, batches of draws, new seed words (also
@@ -86,13 +98,7 @@ class TwisterDifferentialTest : public FedGuidTest {};
 TEST_F(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
   for (uint64_t trial = 0; trial < 200; ++trial) {
     std::mt19937_64 pick(trial);
-    const auto guidAt = [trial](uint64_t k) { return AwkwardGuid(trial, k); };
-    const auto start = static_cast<uint32_t>(pick());
-    ResetRandomSource();
-    guidsTaken_ = 0;
-    Feed(guidAt);
-    RngSeed = start;
-    StraightSource straight(start, guidAt);
+    StraightSource straight = StartBoth(static_cast<uint32_t>(pick()), trial);
     for (int step = 0; step < 60; ++step) {
       const std::string where = "trial " + std::to_string(trial) + ", step " + std::to_string(step);
       switch (pick() % 11) {
@@ -162,13 +168,7 @@ TEST_F(TwisterDifferentialTest, RandomOptionsGiveTheSamePasswords) {
       "", "zz", "xy", "\xC3\xA9\xC3\xA8\xE2\x82\xAC", "$a0", "\xF0\x9F\x94\x91\xF0\x9F\x94\x92"};
   for (uint64_t trial = 0; trial < 150; ++trial) {
     std::mt19937_64 pick(trial + 1000);
-    const auto guidAt = [trial](uint64_t k) { return AwkwardGuid(trial + 1000, k); };
-    const auto start = static_cast<uint32_t>(pick());
-    ResetRandomSource();
-    guidsTaken_ = 0;
-    Feed(guidAt);
-    RngSeed = start;
-    StraightSource straight(start, guidAt);
+    StraightSource straight = StartBoth(static_cast<uint32_t>(pick()), trial + 1000);
     // Several passwords in a row, each starting from the seed chain the one
     // before left behind.
     for (int run = 0; run < 4; ++run) {
