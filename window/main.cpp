@@ -126,12 +126,12 @@ void TForm1::BitBtn1Click(QObject*) {
 }
 
 void TForm1::BitBtn2Click(QObject*) {
-  auto* Data = new QMimeData;
-  Data->setText(Edit1->text());
+  auto* data = new QMimeData;
+  data->setText(Edit1->text());
   // Clipboard managers that honour this hint (Klipper, CopyQ) keep the
   // password out of their history.
-  Data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-  QGuiApplication::clipboard()->setMimeData(Data);
+  data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TForm1::FormActivate(QObject*) {
