@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include "build_settings.h"
@@ -122,7 +123,10 @@ void TForm1::BitBtn1Click(QObject*) {
   if (CheckBox6->isChecked()) GenOptions.UseSpecial = true;
   GenOptions.Unique = CheckBox5->isChecked();
   if (CheckBox7->isChecked()) GenOptions.CustomChars = Edit2->text().toUtf8().toStdString();
-  Edit1->setText(QString::fromStdString(GeneratePassword(GenOptions)));
+  // A password may begin with U+FEFF, which QString::fromUtf8 would take for a
+  // byte order mark and drop.
+  QStringDecoder FromUtf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  Edit1->setText(FromUtf8(GeneratePassword(GenOptions)));
 }
 
 void TForm1::BitBtn2Click(QObject*) {

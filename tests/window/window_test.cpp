@@ -628,6 +628,16 @@ class WindowTest : public QObject {
     }
   }
 
+  void generateKeepsALeadingZeroWidthNoBreakSpace() {
+    // U+FEFF is also the byte order mark, which a UTF-8 decoder may drop from
+    // the start of its input: a pool of it alone puts it first.
+    ShowForm();
+    SetChoice(false, false, false, false, true, "");
+    Form->Edit2->setText(QString(QChar(0xFEFF)));  // as pasted: it has no key
+    Generate();
+    QCOMPARE(Form->Edit1->text(), QString(15, QChar(0xFEFF)));
+  }
+
   void generateTwiceReplacesTheFirst() {
     ShowForm();
     Generate();
