@@ -148,8 +148,7 @@ constexpr uint32_t kSectionNoBits = 8;            // SHT_NOBITS
 
 class FileReader {
  public:
-  explicit FileReader(const std::filesystem::path& path)
-      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  explicit FileReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
     struct stat st {};
     if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode))
       size_ = static_cast<uint64_t>(st.st_size);
@@ -225,7 +224,7 @@ std::optional<std::vector<std::pair<uint16_t, uint16_t>>> QueryTranslations(
   return pairs;
 }
 
-std::optional<std::vector<uint8_t>> ReadVersionRecord(const std::filesystem::path& file) {
+std::optional<std::vector<uint8_t>> ReadVersionRecord(const std::string& file) {
   const FileReader reader(file);
   const auto header = reader.Read(0, kElfHeaderSize);
   if (!header) return std::nullopt;

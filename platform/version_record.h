@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,7 +51,7 @@ std::optional<std::vector<std::pair<uint16_t, uint16_t>>> QueryTranslations(
 
 // The version record carried by an ELF64 file, read afresh from the file.
 // Nothing when the file has none, can't be read, or is malformed.
-std::optional<std::vector<uint8_t>> ReadVersionRecord(const std::filesystem::path& file);
+std::optional<std::vector<uint8_t>> ReadVersionRecord(const std::string& file);
 
 // The running executable's own version record (through /proc/self/exe).
 std::optional<std::vector<uint8_t>> ReadOwnVersionRecord();
