@@ -46,6 +46,10 @@ constexpr int kFirstDrawWords = kShift + 1;
 // streams they start follow from them, and the chains of many streams run
 // side by side, one lane each, in vector registers.
 constexpr int kLanes = 128;
+// Fewer streams than this are seeded one by one: the rows of the lanes are
+// memory touched afresh, and a page first touched costs more than seeding a
+// few streams in turn.
+constexpr int kMinLanes = 32;
 
 uint32_t words[kStateSize] = {};
 int position = kNotSeeded;  // the next word to hand out
@@ -62,8 +66,11 @@ uint32_t stirsFetched[kLanes] = {};
 int stirsNext = 0;
 int stirsEnd = 0;
 int64_t stirsAnnounced = 0;
+int lastFetch = 0;
 uint32_t aheadSeeds[kLanes] = {};
-uint32_t aheadWords[kFirstDrawWords][kLanes] = {};
+// Seeding word i of lane l is aheadWords[i * aheadCount + l]: rows only as
+// wide as the lanes in use, so that fewer lanes touch less memory.
+uint32_t aheadWords[kFirstDrawWords * kLanes] = {};
 uint32_t aheadFirstWords[kLanes] = {};  // each lane's word 0, twisted
 int aheadCount = 0;                     // lanes holding a predicted stream
 int aheadNext = 0;                      // the lane the next stream should match
@@ -91,12 +98,17 @@ uint32_t Untwisted(int j) {
 // turns into vector instructions; inlined into both versions below so that
 // each is compiled for its own instruction set.
 [[gnu::always_inline]] inline void SeedLanesStepByStep() {
-  std::copy_n(aheadSeeds, kLanes, aheadWords[0]);
-  for (int i = 1; i < kFirstDrawWords; ++i)
-    for (int l = 0; l < kLanes; ++l) aheadWords[i][l] = SeedingStep(aheadWords[i - 1][l], i);
+  const int lanes = aheadCount;
+  std::copy_n(aheadSeeds, lanes, aheadWords);
+  for (int i = 1; i < kFirstDrawWords; ++i) {
+    const uint32_t* __restrict previous = aheadWords + (i - 1) * lanes;
+    uint32_t* __restrict row = aheadWords + i * lanes;
+    for (int l = 0; l < lanes; ++l) row[l] = SeedingStep(previous[l], i);
+  }
   // The first draws' twists, too, side by side.
-  for (int l = 0; l < kLanes; ++l)
-    aheadFirstWords[l] = Twisted(aheadWords[0][l], aheadWords[1][l], aheadWords[kShift][l]);
+  for (int l = 0; l < lanes; ++l)
+    aheadFirstWords[l] =
+        Twisted(aheadWords[l], aheadWords[lanes + l], aheadWords[kShift * lanes + l]);
 }
 
 #if defined(__x86_64__)
@@ -139,13 +151,13 @@ void SeedAhead(uint32_t seed) {
 // Seeds the stream and twists its word 0, which the first draw hands out.
 void StartStream(uint32_t seed) {
   const auto predicted = [seed] { return aheadNext < aheadCount && aheadSeeds[aheadNext] == seed; };
-  if (!predicted() && stirsNext < stirsEnd) SeedAhead(seed);
+  if (!predicted() && stirsEnd - stirsNext >= kMinLanes) SeedAhead(seed);
   if (predicted()) {
     const int lane = aheadNext++;
-    head = &aheadWords[0][lane];
-    headStride = kLanes;
+    head = aheadWords + lane;
+    headStride = aheadCount;
     // The seeding goes on from the lane's last word if a draw reaches past it.
-    words[kFirstDrawWords - 1] = aheadWords[kFirstDrawWords - 1][lane];
+    words[kFirstDrawWords - 1] = head[(kFirstDrawWords - 1) * headStride];
     words[0] = aheadFirstWords[lane];
   } else {
     // The first draw reads as far as this anyway.
@@ -251,8 +263,14 @@ void StirSeedWithGuid() {
   // password must not be drawn from a seed that was not stirred.
   if (stirsNext == stirsEnd) {
     // Announced stirs are fetched a batch at a time, also past the
-    // announcement: what is left serves the stirs of the next password.
-    const int fetch = stirsAnnounced > 0 ? kLanes : 1;
+    // announcement: what is left serves the stirs of the next password. The
+    // first batch is what was announced and each later one twice the last,
+    // so that one password stays small and many soon run at full width.
+    const int fetch = stirsAnnounced > 0
+                          ? static_cast<int>(std::min<int64_t>(
+                                kLanes, std::max<int64_t>(stirsAnnounced, 2 * lastFetch)))
+                          : 1;
+    lastFetch = fetch;
     std::array<std::array<uint8_t, 16>, kLanes> guids;
     const auto batch = std::span(guids).first(fetch);
     if (guidSource)
@@ -277,6 +295,7 @@ void SetGuidSource(GuidSource source) {
   // Bits fetched from the old source must not stand in for the new one's.
   stirsNext = stirsEnd = 0;
   stirsAnnounced = 0;
+  lastFetch = 0;
 }
 
 void ResetRandomSource() {
