@@ -1,8 +1,34 @@
 #include "cli/entropy.h"
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
+#include <numbers>
 
 #include "generator/password_generator.h"
+
+double Log2(double x) {
+  // x = m * 2^exponent, read from its bits, with m in [sqrt(1/2), sqrt(2)).
+  const auto bits = std::bit_cast<uint64_t>(x);
+  constexpr uint64_t kMantissa = (uint64_t{1} << 52) - 1;
+  constexpr uint64_t kBias = 1023;
+  int exponent = static_cast<int>(bits >> 52) - static_cast<int>(kBias);
+  double m = std::bit_cast<double>((bits & kMantissa) | kBias << 52);
+  if (m >= std::numbers::sqrt2) {
+    m /= 2;
+    ++exponent;
+  }
+  // ln m = 2 atanh z with z = (m - 1) / (m + 1), |z| < 0.172: the series
+  // z + z^3/3 + z^5/5 ... is below a double's precision after 12 terms.
+  const double z = (m - 1) / (m + 1);
+  const double z2 = z * z;
+  double term = z;
+  double sum = 0;
+  for (int k = 1; k <= 29; k += 2) {
+    sum += term / k;
+    term *= z2;
+  }
+  return exponent + 2 * sum / std::numbers::ln2;
+}
 
 double PasswordEntropyBits(const TDadIzi& options) {
   const auto pool = static_cast<double>(BuildPool(options).size());
@@ -14,9 +40,9 @@ double PasswordEntropyBits(const TDadIzi& options) {
   double sum = 0;
   for (int32_t length = 1; length <= options.MaxLen; ++length) {
     const double left = options.Unique && length <= pool ? pool - (length - 1) : pool;
-    bits += std::log2(left);
+    bits += Log2(left);
     if (length >= options.MinLen) sum += bits;
   }
   const double lengths = double{1} + options.MaxLen - options.MinLen;
-  return std::log2(lengths) + sum / lengths;
+  return Log2(lengths) + sum / lengths;
 }

@@ -8,3 +8,9 @@
 // characters are distinct, as many as the pool holds; any beyond repeat
 // freely. 0 when the options give no password.
 double PasswordEntropyBits(const TDadIzi& options);
+
+// log2 of a positive normal number, as std::log2 to within a few units in
+// the last place. Written out because std::log2 alone would load the maths
+// library, and loading it costs a program that prints one password more
+// than all its own work.
+double Log2(double x);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,27 @@ TEST(PasswordEntropyTest, MatchesHandComputedValues) {
       {"nothing to draw from", Options(5, 5, false, false, true), 0},
   };
   for (const Case& c : kCases) EXPECT_NEAR(PasswordEntropyBits(c.options), c.bits, 1e-6) << c.name;
+}
+
+// Against the maths library: every count a password has, and the edges of
+// the range reduction (powers of two, either side of their square roots).
+TEST(Log2Test, AgreesWithTheMathsLibrary) {
+  std::vector<double> values;
+  for (int n = 1; n <= 100000; ++n) values.push_back(n);
+  for (int e = -1000; e <= 1000; e += 7) {
+    const double power = std::ldexp(1.0, e);
+    for (const double f : {1.0, std::sqrt(2.0), 1.5, 1.999999999})
+      for (const double near : {std::nextafter(f, 0.0), f, std::nextafter(f, 2.0)})
+        values.push_back(power * near);
+  }
+  values.push_back(std::numeric_limits<double>::max());
+  values.push_back(std::numeric_limits<double>::min());
+  for (const double x : values) {
+    const double expected = std::log2(x);
+    ASSERT_NEAR(Log2(x), expected,
+                4 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(expected)))
+        << "x = " << x;
+  }
 }
 
 }  // namespace
