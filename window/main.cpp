@@ -125,8 +125,8 @@ void TForm1::BitBtn1Click(QObject*) {
   if (CheckBox7->isChecked()) GenOptions.CustomChars = Edit2->text().toUtf8().toStdString();
   // A password may begin with U+FEFF, which QString::fromUtf8 would take for a
   // byte order mark and drop.
-  QStringDecoder FromUtf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  Edit1->setText(FromUtf8(GeneratePassword(GenOptions)));
+  QStringDecoder toUtf16(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  Edit1->setText(toUtf16(GeneratePassword(GenOptions)));
 }
 
 void TForm1::BitBtn2Click(QObject*) {
