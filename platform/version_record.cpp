@@ -257,4 +257,16 @@ std::string FormatFileVersion(const FixedFileInfo& info) {
          std::to_string(info.dwFileVersionLS & 0xFFFF);
 }
 
+std::optional<std::string> FileVersion(std::span<const uint8_t> record) {
+  const auto block = QueryRootBlock(record);
+  if (!block) return std::nullopt;
+  return FormatFileVersion(*block);
+}
+
+std::optional<std::string> OwnFileVersion() {
+  const auto record = ReadOwnVersionRecord();
+  if (!record) return std::nullopt;
+  return FileVersion(*record);
+}
+
 }  // namespace platform
