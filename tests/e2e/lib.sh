@@ -217,9 +217,9 @@ wayland_shot() {
 }
 
 # The program's own environment. In a sanitizer build the leak checker stays
-# on; lsan.supp names the system libraries whose process-lifetime data it
-# would otherwise report as leaks (and turn exit code 0 into 1).
-LSAN_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp
+# on; tests/lsan.supp names the system libraries whose process-lifetime data
+# it would otherwise report as leaks (and turn exit code 0 into 1).
+LSAN_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp
 program_env() {
   echo "ASAN_OPTIONS=${PG_E2E_ASAN_OPTIONS:-detect_leaks=1}"
   echo "LSAN_OPTIONS=suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0"
