@@ -226,13 +226,15 @@ program_env() {
 }
 
 # start_program NAME [env options and VAR=value...]: starts the program in the background
-# with its output in $WORK/NAME.out and .err; sets LAST_PID.
+# with its output in $WORK/NAME.out and .err; sets LAST_PID. It runs on this
+# test's X display unless the caller names another platform: one inherited
+# from the caller's desktop (wayland, offscreen) would show no window here.
 start_program() {
   local name=$1
   shift
   local settings
   mapfile -t settings < <(program_env)
-  env "$@" "${settings[@]}" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  env QT_QPA_PLATFORM=xcb "$@" "${settings[@]}" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   LAST_PID=$!
   PIDS+=("$LAST_PID")
 }
