@@ -90,25 +90,25 @@ TEST(Utf8Test, Utf16RoundTripsAndMarksLoneSurrogates) {
     const char* name;
     std::u16string utf16;
     std::string utf8;
-    bool roundTrips;
   };
   const Case kCases[] = {
-      {"ascii and accents", u"Qu\u00E9", "Qu\xC3\xA9", true},
-      {"last before surrogates and first after", u"\uD7FF\uE000", "\xED\x9F\xBF\xEE\x80\x80", true},
-      {"surrogate pair", u"\U0001F511", "\xF0\x9F\x94\x91", true},
-      {"highest code point", u"\U0010FFFF", "\xF4\x8F\xBF\xBF", true},
+      {"ascii and accents", u"Qu\u00E9", "Qu\xC3\xA9"},
+      {"last before surrogates and first after", u"\uD7FF\uE000", "\xED\x9F\xBF\xEE\x80\x80"},
+      {"surrogate pair", u"\U0001F511", "\xF0\x9F\x94\x91"},
+      {"highest code point", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
       {"lone high surrogate before a letter",
        {0xD800, u'a'},
        "\xEF\xBF\xBD"
-       "a",
-       false},
-      {"lone high surrogate at the end", {u'a', 0xDBFF}, "a\xEF\xBF\xBD", false},
-      {"lone low surrogate", {0xDC00, 0xD800}, "\xEF\xBF\xBD\xEF\xBF\xBD", false},
-      {"empty", u"", "", true},
+       "a"},
+      {"lone high surrogate at the end", {u'a', 0xDBFF}, "a\xEF\xBF\xBD"},
+      {"lone low surrogate", {0xDC00, 0xD800}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"empty", u"", ""},
   };
+  const std::string replacement = "\xEF\xBF\xBD";
   for (const Case& c : kCases) {
     EXPECT_EQ(platform::Utf16ToUtf8(c.utf16), c.utf8) << c.name;
-    if (c.roundTrips) {
+    // Without U+FFFD the text was well-formed UTF-16 and goes back to it.
+    if (c.utf8.find(replacement) == std::string::npos) {
       EXPECT_TRUE(platform::Utf8ToUtf16(c.utf8) == c.utf16) << c.name;
     }
   }
