@@ -24,16 +24,8 @@ class LazyTwister {
   // MT19937's constants, named as in the reference.
   static constexpr int kStateSize = 624;
   static constexpr int kShift = 397;
-  // Word k of a round is twisted when it is handed out, in the reference's
-  // order, reading words k + 1 and k + 397 as they stand; and after a
-  // seeding, the seeding itself is carried only as far as those reads reach.
-  // So the first draw after a seeding costs 397 seeding steps and one twist
-  // instead of 623 and 624.
-  static constexpr int kNotSeeded = -1;
   // The seeding words that a stream's first draw reads.
   static constexpr int kFirstDrawWords = kShift + 1;
-  // The lane `head` names when the stream's first words are in `words_`.
-  static constexpr int kNoLane = -1;
 
   bool Started() const { return position_ != kNotSeeded; }
 
@@ -49,6 +41,15 @@ class LazyTwister {
   void BelowEach(int32_t n, std::span<int32_t> out);
 
  private:
+  // Word k of a round is twisted when it is handed out, in the reference's
+  // order, reading words k + 1 and k + 397 as they stand; and after a
+  // seeding, the seeding itself is carried only as far as those reads reach.
+  // So the first draw after a seeding costs 397 seeding steps and one twist
+  // instead of 623 and 624.
+  static constexpr int kNotSeeded = -1;
+  // What headLane_ holds when the stream's first words are in words_.
+  static constexpr int kNoLane = -1;
+
   void SeedAhead(uint32_t seed, std::span<const uint32_t> stirsAhead);
   void SeedLanes();
   // Word j, not yet twisted in this round (j >= position_).
