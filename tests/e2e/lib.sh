@@ -234,7 +234,8 @@ start_program() {
   shift
   local settings
   mapfile -t settings < <(program_env)
-  env QT_QPA_PLATFORM=xcb "$@" "${settings[@]}" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  # Set for env rather than given to it, so that env's options may come first.
+  QT_QPA_PLATFORM=xcb env "$@" "${settings[@]}" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   LAST_PID=$!
   PIDS+=("$LAST_PID")
 }
