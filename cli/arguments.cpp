@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "generator/password_generator.h"
-#include "generator/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -68,11 +68,8 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
 
 // The window skips bytes that are not UTF-8; a command line says so.
 std::optional<std::string> CheckUserCharacters(std::string_view text) {
-  const std::u32string decoded = DecodeUtf8(text);
-  std::string reencoded;
-  for (const char32_t c : decoded) AppendUtf8(reencoded, c);
-  if (reencoded != text) return "--chars: the text is not valid UTF-8";
-  for (const char32_t c : decoded) {
+  if (!platform::IsValidUtf8(text)) return "--chars: the text is not valid UTF-8";
+  for (const char32_t c : platform::DecodeUtf8(text)) {
     // A line break or any other control character would split a password
     // over lines or act on the terminal.
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
@@ -182,7 +179,7 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
   if (options.MinLen > options.MaxLen) {
     parsed.error = "the minimum length " + std::to_string(options.MinLen) +
                    " is above the maximum length " + std::to_string(options.MaxLen);
-  } else if (BuildPool(options).empty()) {
+  } else if (!CanGeneratePassword(options)) {
     parsed.error = "no characters to draw from: every class is off and --chars adds none";
   }
   return parsed;

@@ -96,14 +96,12 @@ int Generate(const CliRequest& request, int out, int err) {
 }
 
 int PrintVersion(int out, int err) {
-  const auto record = platform::ReadOwnVersionRecord();
-  const auto block = record ? platform::QueryRootBlock(*record) : std::nullopt;
-  if (!block) {
+  const auto version = platform::OwnFileVersion();
+  if (!version) {
     Report(err, "no version record in the executable");
     return 1;
   }
-  return WriteStatus(
-      err, WriteAll(out, std::string(kProgram) + " " + platform::FormatFileVersion(*block) + "\n"));
+  return WriteStatus(err, WriteAll(out, std::string(kProgram) + " " + *version + "\n"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
-#include "generator/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::u32string BuildPool(const TDadIzi& options) {
     std::bitset<128> seenAscii;
     for (const char32_t c : pool) seenAscii.set(c);
     std::unordered_set<char32_t> seenOther;
-    for (const char32_t c : DecodeUtf8(options.CustomChars)) {
+    for (const char32_t c : platform::DecodeUtf8(options.CustomChars)) {
       const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
       if (c < 128) seenAscii.set(c);
       if (fresh) pool.push_back(c);
@@ -62,13 +62,18 @@ std::u32string BuildPool(const TDadIzi& options) {
   return pool;
 }
 
+bool CanGeneratePassword(const TDadIzi& options) {
+  if (options.MinLen < 1) return false;
+  if (options.UseLower || options.UseUpper || options.UseDigits || options.UseSpecial) return true;
+  return !platform::DecodeUtf8(options.CustomChars).empty();
+}
+
 std::string GeneratePassword(TDadIzi& options) {
   if (options.MinLen < 0) options.MinLen = 0;
   if (options.MaxLen < options.MinLen) options.MaxLen = options.MinLen;
-  if (options.MinLen < 1) return {};
+  if (!CanGeneratePassword(options)) return {};
 
   std::u32string pool = BuildPool(options);
-  if (pool.empty()) return {};
   // At most the number of Unicode scalar values, so it fits.
   const auto poolSize = static_cast<int32_t>(pool.size());
 
@@ -110,7 +115,7 @@ std::string GeneratePassword(TDadIzi& options) {
       used[at] = true;
       ++usedCount;
     }
-    AppendUtf8(password, pool[at]);
+    platform::AppendUtf8(password, pool[at]);
   }
   return password;
 }
