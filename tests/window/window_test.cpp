@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -860,6 +862,22 @@ class WindowTest : public QObject {
     Form->MenuItem2->trigger();
     QDesktopServices::unsetUrlHandler(want.scheme());
     QCOMPARE(opened, QList<QUrl>({want}));
+  }
+
+  // rcc stamps each resource with its file's time unless told otherwise: a
+  // fresh clone or a touched picture would then give another program.
+  void resourcesCarryTheReleaseTimeNotTheirFiles() {
+    int seen = 0;
+    for (const char* folder : {":/window", ":/forms"}) {
+      QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString path = it.next();
+        QVERIFY2(QFileInfo(path).lastModified().toSecsSinceEpoch() == PG_TEST_RELEASE_EPOCH,
+                 qPrintable(path));
+        ++seen;
+      }
+    }
+    QVERIFY(seen >= 2);
   }
 };
 
