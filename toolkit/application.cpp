@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "toolkit/accessible_edit.h"
 #include "toolkit/hint_style.h"
 
 TApplication* Application = nullptr;
@@ -26,6 +27,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   setStyle(new THintStyle);
   installEventFilter(new THintTimer(this));
+  InstallAccessibleEdits();
   if (QFile::exists(QString::fromLatin1(kIconResource)))
     setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
 }
