@@ -225,7 +225,15 @@ void TAccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString TAccessibleLineEdit::attributes(int offset, int* startOffset, int* endOffset) const {
-  *startOffset = *endOffset = offset;
+  // One run without attributes, the whole text. Qt gives an empty run at each
+  // offset, from which Orca pieces the line together one character short.
+  const int count = characterCount();
+  if (offset < 0 || offset > count) {
+    *startOffset = *endOffset = offset;
+  } else {
+    *startOffset = 0;
+    *endOffset = count;
+  }
   return QString();
 }
 
