@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "toolkit/accessible_edit.h"
+#include "toolkit/accessible_focus.h"
 #include "toolkit/hint_style.h"
 
 TApplication* Application = nullptr;
@@ -28,6 +29,7 @@ void TApplication::Initialize() {
   setStyle(new THintStyle);
   installEventFilter(new THintTimer(this));
   InstallAccessibleEdits();
+  installEventFilter(new TFocusAnnouncer(this));
   if (QFile::exists(QString::fromLatin1(kIconResource)))
     setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
 }
