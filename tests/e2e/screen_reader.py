@@ -48,7 +48,7 @@ CONTROLS = [
     ("check box", "Special characters"),
     ("check box", "Use your characters"),
     ("text", "Your characters"),
-    ("image", "At least 8 character recommended!"),
+    ("notification", "At least 8 character recommended!"),
     ("text", "Password"),
     ("push button", "Generate password"),
     ("push button", "Copy to Clipboard"),
@@ -265,7 +265,7 @@ def run(mode):
     minimum = found[("spin button", "Min. size:")]
     maximum = found[("spin button", "Max. size:")]
     fixed = found[("check box", "Fixed size")]
-    picture = found[("image", "At least 8 character recommended!")]
+    picture = found[("notification", "At least 8 character recommended!")]
     result = found[("text", "Password")]
 
     # The labels name the spin buttons through the relation.
