@@ -48,13 +48,14 @@ PIDS+=("$orca_pid")
 STEPS=$WORK/steps
 : >"$STEPS"
 log_size() { stat -c %s "$ORCA_LOG" 2>/dev/null || echo 0; }
-# Orca has done with what it was told once its log has stood still a while;
+# Orca has done with what it was told once its log has stood still for two
+# seconds (longer than the program takes for a key, even when slow);
 # on a busy machine it falls seconds behind the keys.
 orca_quiet() {
   local size before
   size=$(log_size)
-  for _ in $(seq 300); do
-    sleep 1
+  for _ in $(seq 150); do
+    sleep 2
     before=$size
     size=$(log_size)
     [ "$size" != "$before" ] || return 0
