@@ -50,7 +50,7 @@ CONTROLS = [
     (pyatspi.ROLE_CHECK_BOX, "Special characters"),
     (pyatspi.ROLE_CHECK_BOX, "Use your characters"),
     (pyatspi.ROLE_TEXT, "Your characters"),
-    (pyatspi.ROLE_IMAGE, "At least 8 character recommended!"),
+    (pyatspi.ROLE_NOTIFICATION, "At least 8 character recommended!"),
     (pyatspi.ROLE_TEXT, "Password"),
     (pyatspi.ROLE_PUSH_BUTTON, "Generate password"),
     (pyatspi.ROLE_PUSH_BUTTON, "Copy to Clipboard"),
@@ -279,7 +279,7 @@ def run(mode):
     minimum = found[(pyatspi.ROLE_SPIN_BUTTON, "Min. size:")]
     maximum = found[(pyatspi.ROLE_SPIN_BUTTON, "Max. size:")]
     fixed = found[(pyatspi.ROLE_CHECK_BOX, "Fixed size")]
-    picture = found[(pyatspi.ROLE_IMAGE, "At least 8 character recommended!")]
+    picture = found[(pyatspi.ROLE_NOTIFICATION, "At least 8 character recommended!")]
     result = found[(pyatspi.ROLE_TEXT, "Password")]
 
     # The labels name the spin buttons through the relation.
