@@ -36,10 +36,10 @@ from screen_reader import Failure, application, find, main_window, note, wait_fo
 PROMPT = 1.0
 
 CONTROLS = [
-    ("text", "Your characters"),
-    ("text", "Password"),
-    ("spin button", "Min. size:"),
-    ("spin button", "Max. size:"),
+    (pyatspi.ROLE_TEXT, "Your characters"),
+    (pyatspi.ROLE_TEXT, "Password"),
+    (pyatspi.ROLE_SPIN_BUTTON, "Min. size:"),
+    (pyatspi.ROLE_SPIN_BUTTON, "Max. size:"),
 ]
 TEXTS = ["", "x", "abc def ghi", "Go now. Then stop", "caf\u00e9 \U0001F600 ok \U0001F600"]
 BOUNDARIES = {
@@ -137,7 +137,7 @@ def run():
     for role, name in CONTROLS:
         check_control(find(window, role, name), name)
     # Still alive and at work: it takes a text and reads it back.
-    result = find(window, "text", "Password")
+    result = find(window, pyatspi.ROLE_TEXT, "Password")
     result.queryEditableText().setTextContents("still here")
     wait_for("the program to answer afterwards", lambda: result.queryText().getText(0, -1) == "still here")
     note("the program still answers")
