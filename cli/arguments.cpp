@@ -254,6 +254,7 @@ std::string HelpText() {
          "to the mean over its lengths.\n"
          "\n"
          "Exit status: 0 on success, also when the reader of the output has gone;\n"
-         "1 when the kernel gives no random bytes or the output cannot be written;\n"
+         "1 when the kernel gives no random bytes or the output cannot be written\n"
+         "(passwords already written stay, in whole lines: the count was not reached);\n"
          "2 on bad arguments.\n";
 }

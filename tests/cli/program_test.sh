@@ -144,6 +144,13 @@ run --help
 run --version
 { [ "$status" = 0 ] && [ "$(cat "$WORK/out")" = "password-generator-cli $VERSION" ]; } ||
   fail "--version: status $status, or not 'password-generator-cli $VERSION'"
+for what in help version; do
+  "$PROGRAM" "--$what" >/dev/full 2>"$WORK/err"
+  status=$?
+  [ "$status" = 1 ] || fail "--$what to a full disk: status $status"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: cannot write the $what: No space left on device" ] ||
+    fail "--$what to a full disk: wrong message"
+done
 
 # A closed pipe ends the program quietly with status 0, long before the count.
 "$PROGRAM" --count 10000000 2>"$WORK/err" | head -1 >"$WORK/out"
