@@ -1,5 +1,5 @@
 // Runs a program under ptrace until the moment it exits, with its stdout in
-// a private file, and then searches every readable page of its memory for
+// a file that has no name, and then searches every readable page of its memory for
 // the lines it wrote: no piece of a password may be left behind. It says
 // how many passwords it found and where, never what they are.
 //
@@ -60,12 +60,35 @@ bool EnterOwnUserNamespace() {
          WriteFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
 }
 
+// A file for the passwords that nobody else can open, nor find left over if
+// this run is killed: it loses its name at once.
+int NamelessFile() {
+  const char* tmp = getenv("TMPDIR");
+  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/memory-at-exit.XXXXXX";
+  const int fd = mkstemp(path.data());
+  if (fd >= 0) unlink(path.c_str());
+  return fd;
+}
+
+// The lines of the file, read from its start.
+std::vector<std::string> Lines(int fd) {
+  std::string text;
+  char buffer[65536];
+  ssize_t got;
+  for (off_t at = 0; (got = pread(fd, buffer, sizeof buffer, at)) > 0; at += got)
+    text.append(buffer, static_cast<size_t>(got));
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
 // Starts `args` traced, stopped before its first instruction, stdout to `out`.
-pid_t StartTraced(char** args, const std::string& out) {
+pid_t StartTraced(char** args, int out) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+  if (dup2(out, STDOUT_FILENO) < 0) _exit(126);
+  close(out);
   // LeakSanitizer stops the world with ptrace, which a traced process
   // cannot; the program's other tests check for leaks.
   std::string asan = "detect_leaks=0";
@@ -185,26 +208,20 @@ int main(int argc, char** argv) {
     std::cerr << "SKIP: neither root nor a user namespace: no memory of another process to read\n";
     return kSkip;
   }
-  char dirTemplate[] = "/tmp/memory-at-exit.XXXXXX";
-  if (!mkdtemp(dirTemplate)) {
-    std::cerr << "FAIL: no private directory: " << std::strerror(errno) << '\n';
+  const int out = NamelessFile();
+  if (out < 0) {
+    std::cerr << "FAIL: no file for the output: " << std::strerror(errno) << '\n';
     return 1;
   }
-  const std::filesystem::path dir = dirTemplate;
   // In full, to be long enough to be found on the stack below.
   std::string program = std::filesystem::absolute(argv[1]);
   argv[1] = program.data();
-  const std::string out = dir / "out";
   const pid_t pid = StartTraced(argv + 1, out);
   int result = 1;
   if (!RunToExit(pid)) {
     std::cerr << "FAIL: the program did not reach its exit under the tracer\n";
   } else {
-    std::vector<std::string> lines;
-    {
-      std::ifstream written(out);
-      for (std::string line; std::getline(written, line);) lines.push_back(line);
-    }
+    const std::vector<std::string> lines = Lines(out);
     size_t shortest = kPiece;
     for (const std::string& line : lines) shortest = std::min(shortest, line.size());
     const int mem = open(("/proc/" + std::to_string(pid) + "/mem").c_str(), O_RDONLY);
@@ -257,6 +274,6 @@ int main(int argc, char** argv) {
     std::cerr << "FAIL: the program ended with status " << status << '\n';
     result = 1;
   }
-  std::filesystem::remove_all(dir);
+  close(out);
   return result;
 }
