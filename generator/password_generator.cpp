@@ -14,6 +14,7 @@
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
 #include "platform/utf8.h"
+#include "platform/wipe.h"
 
 namespace {
 
@@ -69,9 +70,13 @@ bool CanGeneratePassword(const TDadIzi& options) {
 }
 
 std::string GeneratePassword(TDadIzi& options) {
+  // Every way out returns this one string, which lets the compiler make it
+  // in the caller's place: a short password moved out of a local would stay
+  // whole in the local's inline buffer.
+  std::string password;
   if (options.MinLen < 0) options.MinLen = 0;
   if (options.MaxLen < options.MinLen) options.MaxLen = options.MinLen;
-  if (!CanGeneratePassword(options)) return {};
+  if (!CanGeneratePassword(options)) return password;
 
   std::u32string pool = BuildPool(options);
   // At most the number of Unicode scalar values, so it fits.
@@ -103,19 +108,28 @@ std::string GeneratePassword(TDadIzi& options) {
   // once, so a position stands for its character.
   std::vector<bool> used(pool.size());
   int32_t usedCount = 0;
-  std::string password;
-  for (int32_t n = 0; n < length; ++n) {
-    StirSeedWithGuid();
-    int32_t at = RandomBelow(poolSize);
-    // Redraw from the same stream for as long as a fresh character exists;
-    // once every one is used a repeat cannot be avoided.
-    if (options.Unique)
-      while (used[at] && usedCount < poolSize) at = RandomBelow(poolSize);
-    if (!used[at]) {
-      used[at] = true;
-      ++usedCount;
+  // Room for the whole password at once: growing would leave copies of its
+  // start in freed memory.
+  std::string widest;
+  platform::AppendUtf8(widest, *std::max_element(pool.begin(), pool.end()));
+  password.reserve(static_cast<size_t>(length) * widest.size());
+  try {
+    for (int32_t n = 0; n < length; ++n) {
+      StirSeedWithGuid();
+      int32_t at = RandomBelow(poolSize);
+      // Redraw from the same stream for as long as a fresh character exists;
+      // once every one is used a repeat cannot be avoided.
+      if (options.Unique)
+        while (used[at] && usedCount < poolSize) at = RandomBelow(poolSize);
+      if (!used[at]) {
+        used[at] = true;
+        ++usedCount;
+      }
+      platform::AppendUtf8(password, pool[at]);
     }
-    platform::AppendUtf8(password, pool[at]);
+  } catch (...) {
+    platform::Wipe(password.data(), password.size());
+    throw;
   }
   return password;
 }
