@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "generator/random_source.h"
-#include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 #include "window/main.h"
 
 int main(int argc, char** argv) {

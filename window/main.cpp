@@ -20,11 +20,11 @@
 #include "generator/options.h"
 #include "generator/password_generator.h"
 #include "platform/version_record.h"
-#include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/bevel.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 
 // The pictures live in this library; naming their resource here keeps the
 // linker from dropping it.

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "toolkit/form.h"
+#include "toolkit/qt/form_window.h"
 
 class QAction;
 class QCheckBox;

@@ -24,9 +24,9 @@
 
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
-#include "toolkit/application.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/spin_edit.h"
 #include "window/main.h"
 
 namespace {

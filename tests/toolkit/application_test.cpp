@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "test_form.h"
-#include "toolkit/application.h"
-#include "toolkit/bit_btn.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/bit_btn.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "test_form.h"
-#include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/bevel.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "test_form.h"
-#include "toolkit/application.h"
-#include "toolkit/hint_style.h"
-#include "toolkit/image.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/hint_style.h"
+#include "toolkit/qt/image.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "toolkit/image.h"
+#include "toolkit/qt/image.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

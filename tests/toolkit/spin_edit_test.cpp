@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/spin_edit.h"
 
 namespace {
 

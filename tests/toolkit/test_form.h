@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "toolkit/form.h"
+#include "toolkit/qt/form_window.h"
 
 class QAction;
 class QCheckBox;

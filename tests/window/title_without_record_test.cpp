@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 #include "window/main.h"
 
 class TitleWithoutRecordTest : public QObject {

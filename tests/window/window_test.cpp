@@ -31,11 +31,11 @@
 #include "generator/character_sets.h"
 #include "generator/options.h"
 #include "platform/tools/version_record_writer.h"
-#include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/bevel.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 #include "window/main.h"
 
 namespace {

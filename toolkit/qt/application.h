@@ -6,7 +6,7 @@
 #include <QString>
 #include <exception>
 
-#include "toolkit/form.h"  // RequireDerivedFormResource, EResNotFound
+#include "toolkit/qt/form_window.h"  // RequireDerivedFormResource, EResNotFound
 
 class TApplication;
 

@@ -1,11 +1,11 @@
-#include "toolkit/event_binding.h"
+#include "toolkit/qt/event_binding.h"
 
 #include <QXmlStreamReader>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 
 namespace {
 

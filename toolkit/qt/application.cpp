@@ -1,4 +1,4 @@
-#include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 
 #include <QFile>
 #include <QIcon>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "toolkit/hint_style.h"
+#include "toolkit/qt/hint_style.h"
 
 TApplication* Application = nullptr;
 

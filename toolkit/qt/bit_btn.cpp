@@ -1,4 +1,4 @@
-#include "toolkit/bit_btn.h"
+#include "toolkit/qt/bit_btn.h"
 
 #include <QIcon>
 

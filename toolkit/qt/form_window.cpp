@@ -1,4 +1,4 @@
-#include "toolkit/form.h"
+#include "toolkit/qt/form_window.h"
 
 #include <QAbstractSpinBox>
 #include <QBuffer>
@@ -14,10 +14,10 @@
 #include <QStyleOptionGroupBox>
 #include <QWindow>
 
-#include "toolkit/event_binding.h"
-#include "toolkit/form_loader.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/event_binding.h"
+#include "toolkit/qt/form_loader.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 
 bool RequireDerivedFormResource = false;
 

@@ -1,12 +1,12 @@
-#include "toolkit/form_loader.h"
+#include "toolkit/qt/form_loader.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/bevel.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/spin_edit.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

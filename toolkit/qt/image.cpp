@@ -1,4 +1,4 @@
-#include "toolkit/image.h"
+#include "toolkit/qt/image.h"
 
 #include <QEvent>
 #include <QImageReader>

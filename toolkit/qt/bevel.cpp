@@ -1,4 +1,4 @@
-#include "toolkit/bevel.h"
+#include "toolkit/qt/bevel.h"
 
 #include <qdrawutil.h>
 #include <QAccessible>
