@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "generator/random_source.h"
-#include "toolkit/qt/application.h"
+#include "toolkit/application.h"
 #include "window/main.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // Nothing has been shown yet: say why on both channels and give up.
     std::cerr << "password-generator: " << error.what() << '\n';
-    QMessageBox::critical(nullptr, Application->Title(), QString::fromUtf8(error.what()));
+    QMessageBox::critical(nullptr, QString::fromStdString(Application->Title()),
+                          QString::fromUtf8(error.what()));
     return EXIT_FAILURE;
   }
   return Application->Run();

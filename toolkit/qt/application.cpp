@@ -5,73 +5,100 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <algorithm>
 
+#include "toolkit/application.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
 
 TApplication* Application = nullptr;
 
 namespace {
+
 constexpr int kExitAfterError = 1;
+
+QtApplication* Face(TFaceObject* face) {
+  return static_cast<QtApplication*>(face->object.data());
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  Application = this;
-}
+}  // namespace
 
-TApplication::~TApplication() {
-  for (const QPointer<QObject>& form : forms_) delete form.data();
-  Application = nullptr;
-}
+QtApplication::QtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TApplication::Initialize() {
-  setStyle(new THintStyle);
-  installEventFilter(new THintTimer(this));
-  if (QFile::exists(QString::fromLatin1(kIconResource)))
-    setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
-}
-
-void TApplication::addForm(TForm* form) {
-  forms_.removeAll(nullptr);
-  forms_.append(form);
-  if (mainForm_.isNull()) mainForm_ = form;
-}
-
-int TApplication::Run() {
-  terminated_ = false;
-  if (TForm* form = MainForm()) form->show();
-  // The error box may already have ended the program while the form was shown.
-  if (terminated_) return kExitAfterError;
-  const int code = exec();
-  return terminated_ ? kExitAfterError : code;
-}
-
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool QtApplication::notify(QObject* receiver, QEvent* event) {
   try {
     const bool handled = QApplication::notify(receiver, event);
     // Closing the main form ends the loop even if other windows are open.
-    if (event->type() == QEvent::Close && event->isAccepted() && receiver == mainForm_.data() &&
+    if (event->type() == QEvent::Close && event->isAccepted() && Application != nullptr &&
+        receiver == FaceWindow(Application->MainForm()) &&
         QThread::currentThread()->loopLevel() > 0)
       exit(0);
     return handled;
   } catch (const std::exception& error) {
-    ShowException(QString::fromUtf8(error.what()));
+    if (Application != nullptr) Application->HandleException(error.what());
   } catch (...) {
-    ShowException(QStringLiteral("unknown error"));
+    if (Application != nullptr) Application->HandleException("unknown error");
   }
   return false;
 }
 
-void TApplication::ShowException(const QString& message) {
-  QWidget* owner = MainForm();
-  if (owner == nullptr || !owner->isVisible()) owner = activeWindow();
-  QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::NoButton, owner);
-  QPushButton* goOn = box.addButton(ContinueText(), QMessageBox::AcceptRole);
-  QPushButton* end = box.addButton(EndProgramText(), QMessageBox::DestructiveRole);
+TApplication::TApplication(int& argc, char** argv)
+    : face_(new TFaceObject{new QtApplication(argc, argv)}) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  // Each form leaves the list as it is freed.
+  while (!forms_.empty()) delete forms_.back();
+  Application = nullptr;
+  delete Face(face_);
+  delete face_;
+}
+
+void TApplication::Initialize() {
+  QtApplication* app = Face(face_);
+  app->setStyle(new THintStyle);
+  app->installEventFilter(new THintTimer(app));
+  if (QFile::exists(QString::fromLatin1(QtApplication::kIconResource)))
+    app->setWindowIcon(QIcon(QString::fromLatin1(QtApplication::kIconResource)));
+}
+
+void TApplication::RemoveForm(const TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}
+
+int TApplication::Run() {
+  terminated_ = false;
+  if (FormWindow* window = FaceWindow(MainForm())) window->show();
+  // The error box may already have ended the program while the form was shown.
+  if (terminated_) return kExitAfterError;
+  const int code = Face(face_)->exec();
+  return terminated_ ? kExitAfterError : code;
+}
+
+void TApplication::HandleException(const std::string& message) {
+  QWidget* owner = FaceWindow(MainForm());
+  if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                  QString::fromStdString(message), QMessageBox::NoButton, owner);
+  QPushButton* goOn = box.addButton(QString::fromUtf8(kContinueText), QMessageBox::AcceptRole);
+  QPushButton* end =
+      box.addButton(QString::fromUtf8(kEndProgramText), QMessageBox::DestructiveRole);
   box.setDefaultButton(goOn);
   box.setEscapeButton(goOn);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (box.clickedButton() != end) return;
   terminated_ = true;
-  if (QThread::currentThread()->loopLevel() > 0) exit(kExitAfterError);
+  if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(kExitAfterError);
+}
+
+void TApplication::MessageBox(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title_), QString::fromStdString(text),
+                  QMessageBox::NoButton, FaceWindow(MainForm()));
+  QPushButton* ok = box.addButton(QMessageBox::tr("&OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
 }

@@ -2,12 +2,12 @@
 
 #include <QIcon>
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+BitBtnWidget::BitBtnWidget(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
 }
 
-void TBitBtn::setGlyph(const QPixmap& glyph) {
+void BitBtnWidget::setGlyph(const QPixmap& glyph) {
   glyph_ = glyph;
   setIcon(QIcon(glyph));
   setIconSize(glyph.deviceIndependentSize().toSize());

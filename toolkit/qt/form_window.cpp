@@ -13,18 +13,17 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QWindow>
+#include <stdexcept>
+#include <string>
 
-#include "toolkit/qt/event_binding.h"
 #include "toolkit/qt/form_loader.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
 
-bool RequireDerivedFormResource = false;
-
 namespace {
 
 // The form that last became the application's active form.
-const TForm* activeForm = nullptr;
+const FormWindow* activeForm = nullptr;
 
 bool AutoSizeSwitchedOff(const QWidget* widget) {
   const QVariant autoSize = widget->property("AutoSize");
@@ -52,7 +51,7 @@ QPoint ContentsOrigin(const QGroupBox* box) {
 }
 
 bool IsSingleLineEdit(const QWidget* widget) {
-  if (qobject_cast<const TSpinEdit*>(widget)) return true;
+  if (qobject_cast<const SpinEditWidget*>(widget)) return true;
   if (!qobject_cast<const QLineEdit*>(widget)) return false;
   // The edit inside a spin box or combo box belongs to its owner.
   const QWidget* owner = widget->parentWidget();
@@ -61,35 +60,27 @@ bool IsSingleLineEdit(const QWidget* widget) {
 
 }  // namespace
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
+FormWindow::FormWindow(QWidget* parent) : QMainWindow(parent) {}
 
-TForm::~TForm() {
+FormWindow::~FormWindow() {
   if (activeForm == this) activeForm = nullptr;
 }
 
-QString TForm::FormResourceName(const QMetaObject& formClass) {
-  return QStringLiteral(":/forms/%1.ui").arg(QString::fromLatin1(formClass.className()).toUpper());
+QString FormWindow::FormResourceName(const QString& formClass) {
+  return QStringLiteral(":/forms/%1.ui").arg(formClass.toUpper());
 }
 
-void TForm::LoadFromFormDescription() {
-  const QMetaObject& formClass = *metaObject();
-  QFile description(FormResourceName(formClass));
-  if (!description.open(QIODevice::ReadOnly)) {
-    if (RequireDerivedFormResource && &formClass != &TForm::staticMetaObject)
-      throw EResNotFound(std::string("form resource of class ") + formClass.className() +
-                         " not found");
-    return;
-  }
-  QByteArray ui = description.readAll();
-  const QList<TEventBinding> bindings = TakeEventBindings(ui);
+void FormWindow::load(const QByteArray& description, const QString& formClass) {
+  QByteArray ui = description;
   QBuffer layout(&ui);
   layout.open(QIODevice::ReadOnly);
   TFormLoader loader(this);
   if (loader.load(&layout) != this)
-    throw std::runtime_error(std::string("form description of class ") + formClass.className() +
+    throw std::runtime_error("form description of class " + formClass.toStdString() +
                              " could not be read: " + loader.errorString().toStdString());
-  BindEvents(this, bindings);
-  BindComponents();
+}
+
+void FormWindow::adaptLayout() {
   ensurePolished();
   applyGroupBoxOffsets();
   applyAutoSize();
@@ -97,7 +88,7 @@ void TForm::LoadFromFormDescription() {
   applyBorder();
 }
 
-void TForm::applyClientArea() {
+void FormWindow::applyClientArea() {
   QWidget* client = centralWidget();
   if (client == nullptr) return;
   const QSize clientSize = client->size();
@@ -109,7 +100,7 @@ void TForm::applyClientArea() {
   resize(clientSize.width(), clientSize.height() + menuHeight);
 }
 
-void TForm::applyGroupBoxOffsets() {
+void FormWindow::applyGroupBoxOffsets() {
   for (QGroupBox* box : findChildren<QGroupBox*>()) {
     const QPoint origin = ContentsOrigin(box);
     for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -117,10 +108,10 @@ void TForm::applyGroupBoxOffsets() {
   }
 }
 
-void TForm::applyAutoSize() {
+void FormWindow::applyAutoSize() {
   QWidget* area = centralWidget() != nullptr ? centralWidget() : this;
   for (QWidget* widget : area->findChildren<QWidget*>()) {
-    if (AutoSizeSwitchedOff(widget) || qobject_cast<TImage*>(widget)) continue;
+    if (AutoSizeSwitchedOff(widget) || qobject_cast<ImageWidget*>(widget)) continue;
     if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget))
       widget->resize(widget->sizeHint());
     else if (IsSingleLineEdit(widget))
@@ -128,7 +119,7 @@ void TForm::applyAutoSize() {
   }
 }
 
-void TForm::applyBorder() {
+void FormWindow::applyBorder() {
   if (borderStyle_ == QLatin1String("bsSingle")) setFixedSize(size());
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   for (const QString& icon : borderIcons_.split(u',', Qt::SkipEmptyParts)) {
@@ -143,7 +134,7 @@ void TForm::applyBorder() {
   setWindowFlags(flags);
 }
 
-void TForm::setVisible(bool visible) {
+void FormWindow::setVisible(bool visible) {
   if (visible && !placed_) {
     placed_ = true;
     if (position_ == QLatin1String("poScreenCenter")) centreOnScreen();
@@ -151,7 +142,7 @@ void TForm::setVisible(bool visible) {
   QMainWindow::setVisible(visible);
 }
 
-void TForm::centreOnScreen() {
+void FormWindow::centreOnScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   // The frame is centred; its margins are known here only where the platform
@@ -163,24 +154,15 @@ void TForm::centreOnScreen() {
            .topLeft());
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) emit OnShow();
 }
 
-void TForm::changeEvent(QEvent* event) {
+void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && activeForm != this) {
     activeForm = this;
     emit OnActivate();
   }
-}
-
-std::string TForm::ComponentError(const QMetaObject& form, const char* name, const QObject* found,
-                                  const char* wanted) {
-  std::string message = std::string("component ") + name + " of " + form.className() + " not found";
-  if (found != nullptr)
-    message +=
-        std::string(" (it is a ") + found->metaObject()->className() + ", not a " + wanted + ")";
-  return message;
 }

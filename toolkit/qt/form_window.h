@@ -1,26 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
-#include <stdexcept>
-#include <string>
 
-// When true, a form class (other than TForm itself) without its own form
-// description fails to load instead of staying an empty window.
-extern bool RequireDerivedFormResource;
-
-// A form class has no form description of its own.
-class EResNotFound : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A window built from its form description, the Qt resource
-// ":/forms/<CLASS NAME IN CAPITALS>.ui". The description's <connections> bind
-// events to the form's slots by name, so handlers must be declared as slots;
-// a handler written `Name()` there is called as Name(QObject* Sender) when the
-// form declares that (see event_binding.h). No handler runs while loading:
-// the bindings are made once every control has its stored state.
+// The window behind a TForm, built from the form's description, the Qt
+// resource ":/forms/<CLASS NAME IN CAPITALS>.ui", by QUiLoader. The
+// description's <connections> are made by the form (see event_binding.h),
+// once every control has its stored state, so no handler runs while loading.
 //
 // Properties a description may set on its root:
 //   BorderStyle  "bsSizeable" (default) or "bsSingle" (fixed size)
@@ -34,26 +21,27 @@ class EResNotFound : public std::runtime_error {
 //      plus the menu bar.
 //   2. Children of a group box are placed relative to its contents area below
 //      the caption.
-//   3. Labels (not TImage) and check boxes take their sizeHint, keeping
-//      left/top; line edits and TSpinEdit take their sizeHint height. A
+//   3. Labels (not ImageWidget) and check boxes take their sizeHint, keeping
+//      left/top; line edits and SpinEditWidget take their sizeHint height. A
 //      dynamic property AutoSize=false on a control keeps its stored size.
-class TForm : public QMainWindow {
+class FormWindow : public QMainWindow {
   Q_OBJECT
   Q_PROPERTY(QString BorderStyle READ borderStyle WRITE setBorderStyle)
   Q_PROPERTY(QString BorderIcons READ borderIcons WRITE setBorderIcons)
   Q_PROPERTY(QString Position READ position WRITE setPosition)
 
  public:
-  explicit TForm(QWidget* parent = nullptr);
-  ~TForm() override;
+  explicit FormWindow(QWidget* parent = nullptr);
+  ~FormWindow() override;
 
-  // Throws EResNotFound (see RequireDerivedFormResource), or
-  // std::runtime_error when the description cannot be read or names a
-  // component, event or handler that does not exist.
-  void LoadFromFormDescription();
+  // Builds the description (its <connections> already taken out) into this
+  // window. Throws std::runtime_error when it cannot be read.
+  void load(const QByteArray& description, const QString& formClass);
+  // Adapts the stored numbers to the font in use, as said above.
+  void adaptLayout();
 
   // ":/forms/TFORM1.ui" for TForm1.
-  static QString FormResourceName(const QMetaObject& formClass);
+  static QString FormResourceName(const QString& formClass);
 
   QString borderStyle() const { return borderStyle_; }
   void setBorderStyle(const QString& style) { borderStyle_ = style; }
@@ -74,18 +62,10 @@ class TForm : public QMainWindow {
   void OnActivate();
 
  protected:
-  // Fill member pointers here with Component<T>("Name").
-  virtual void BindComponents() {}
-
-  template <class T>
-  T* Component(const char* name);
-
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  static std::string ComponentError(const QMetaObject& form, const char* name, const QObject* found,
-                                    const char* wanted);
   void applyClientArea();
   void applyGroupBoxOffsets();
   void applyAutoSize();
@@ -97,11 +77,3 @@ class TForm : public QMainWindow {
   QString position_ = QStringLiteral("poDesigned");
   bool placed_ = false;
 };
-
-template <class T>
-T* TForm::Component(const char* name) {
-  QObject* found = findChild<QObject*>(QString::fromUtf8(name));
-  if (T* typed = qobject_cast<T*>(found)) return typed;
-  throw std::runtime_error(
-      ComponentError(*metaObject(), name, found, T::staticMetaObject.className()));
-}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/components.h"
+#include "toolkit/form.h"
+
+class TApplication;
+
+// Set by TApplication's constructor, emptied by its destructor.
+extern TApplication* Application;
+
+// The application object: title, start-up, forms, message loop and the error
+// box for exceptions that escape an event handler.
+class TApplication : public TObject {
+ public:
+  // The error box's two choices.
+  static constexpr const char* kContinueText = "Continue";
+  static constexpr const char* kEndProgramText = "End program";
+
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  // The title of the application's message boxes.
+  void SetTitle(const std::string& title) { title_ = title; }
+  const std::string& Title() const { return title_; }
+
+  // Installs the hint timing and the application icon.
+  void Initialize();
+
+  // Allocates a T into `reference` (so it is set while T is built), then
+  // builds it from its form description. If that throws, the form is deleted,
+  // `reference` emptied and the exception passed on. The first form created
+  // (while it lives) is the main form; the application deletes its forms.
+  template <class T>
+  void CreateForm(T*& reference);
+
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+
+  // Shows the main form and runs the message loop until the main form is
+  // closed (returns 0) or the user ends the program from the error box
+  // (returns 1).
+  int Run();
+
+  // True once the user chose to end the program from the error box.
+  bool Terminated() const { return terminated_; }
+
+  // Reports an exception that escaped an event handler in the error box:
+  // modal, titled with Title(), error icon, the message, and the choice to go
+  // on (default, also Esc) or to end the program.
+  void HandleException(const std::string& message);
+
+  // Shows a message in the standard message box, titled with Title(), with
+  // no icon and one OK button, and returns once the user has closed it.
+  void MessageBox(const std::string& text);
+
+  // A form being freed leaves the application's list.
+  void RemoveForm(const TForm* form);
+
+ private:
+  void AddForm(TForm* form) { forms_.push_back(form); }
+
+  std::string title_;
+  std::vector<TForm*> forms_;
+  bool terminated_ = false;
+  TFaceObject* face_ = nullptr;
+};
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+  reference = new T();
+  try {
+    reference->LoadFromFormDescription();
+  } catch (...) {
+    delete reference;
+    reference = nullptr;
+    throw;
+  }
+  AddForm(reference);
+}

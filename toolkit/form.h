@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/components.h"
+
+// When true, a form class (other than TForm itself) without its own form
+// description fails to load instead of staying an empty window.
+extern bool RequireDerivedFormResource;
+
+// A form class has no form description of its own.
+class EResNotFound : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A handler bound to an event by the form description.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A window built from its form description, found by the class name in
+// capitals ("TFORM1" for TForm1). The description creates the components,
+// gives them their stored state and binds their events to the handlers the
+// class publishes, by name. No handler runs while it is read.
+//
+// The form raises OnShow each time the program shows it, before it becomes
+// active, and OnActivate when it becomes the application's active form. The
+// record of the active form only changes to another form of the program, so
+// focus coming back from another program or from a message box raises no
+// second OnActivate.
+class TForm : public TComponent {
+ public:
+  TForm();
+  ~TForm() override;
+
+  // Throws EResNotFound (see RequireDerivedFormResource), or
+  // std::runtime_error when the description cannot be read or names a
+  // component, event or handler that does not exist.
+  void LoadFromFormDescription();
+
+  // The title-bar text.
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  // The component the description created under that name, or nullptr.
+  TComponent* FindComponent(const std::string& name) const;
+  // The handler published under that name, or nullptr.
+  const TNotifyEvent* MethodAddress(const std::string& name) const;
+  // For the face, while it reads the description.
+  void InsertComponent(std::unique_ptr<TComponent> component);
+
+ protected:
+  // Makes a handler known to the form description by its name; the class's
+  // constructor publishes each of its handlers.
+  template <class F>
+  void Publish(const std::string& name, void (F::*handler)(TObject*)) {
+    F* self = static_cast<F*>(this);
+    handlers_[name] = [self, handler](TObject* Sender) { (self->*handler)(Sender); };
+  }
+
+  // Fill member pointers here with Component<T>("Name").
+  virtual void BindComponents() {}
+
+  template <class T>
+  T* Component(const char* name) const;
+
+ private:
+  static std::string ComponentError(const std::string& form, const char* name,
+                                    const TComponent* found, const std::string& wanted);
+
+  std::map<std::string, std::unique_ptr<TComponent>> components_;
+  std::map<std::string, TNotifyEvent> handlers_;
+};
+
+template <class T>
+T* TForm::Component(const char* name) const {
+  TComponent* found = FindComponent(name);
+  if (T* typed = dynamic_cast<T*>(found)) return typed;
+  throw std::runtime_error(ComponentError(ClassName(), name, found, ReadableClassName(typeid(T))));
+}
