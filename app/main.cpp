@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // Nothing has been shown yet: say why on both channels and give up.
     std::cerr << "password-generator: " << error.what() << '\n';
-    QMessageBox::critical(nullptr, Application->Title(), QString::fromUtf8(error.what()));
+    QMessageBox::critical(nullptr, QString::fromStdString(Application->Title()),
+                          QString::fromUtf8(error.what()));
     return EXIT_FAILURE;
   }
   return Application->Run();

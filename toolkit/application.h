@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QApplication>
-#include <QList>
-#include <QPointer>
-#include <QString>
-#include <exception>
+#include <string>
+#include <vector>
 
-#include "toolkit/form.h"  // RequireDerivedFormResource, EResNotFound
+#include "toolkit/components.h"
+#include "toolkit/form.h"
 
 class TApplication;
 
@@ -15,20 +13,18 @@ extern TApplication* Application;
 
 // The application object: title, start-up, forms, message loop and the error
 // box for exceptions that escape an event handler.
-class TApplication : public QApplication {
-  Q_OBJECT
-
+class TApplication : public TObject {
  public:
-  // Where Initialize() finds the application icon, if the program has one.
-  static constexpr const char* kIconResource = ":/app/icon.svg";
+  // The error box's two choices.
+  static constexpr const char* kContinueText = "Continue";
+  static constexpr const char* kEndProgramText = "End program";
 
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
-  // The title of the application's message boxes. Deliberately not Qt's
-  // applicationDisplayName, which xcb appends to every window title.
-  void SetTitle(const QString& title) { title_ = title; }
-  QString Title() const { return title_; }
+  // The title of the application's message boxes.
+  void SetTitle(const std::string& title) { title_ = title; }
+  const std::string& Title() const { return title_; }
 
   // Installs the hint timing, the application icon and what screen readers
   // read of the edits.
@@ -41,7 +37,7 @@ class TApplication : public QApplication {
   template <class T>
   void CreateForm(T*& reference);
 
-  TForm* MainForm() const { return qobject_cast<TForm*>(mainForm_.data()); }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
   // Shows the main form and runs the message loop until the main form is
   // closed (returns 0) or the user ends the program from the error box
@@ -51,30 +47,25 @@ class TApplication : public QApplication {
   // True once the user chose to end the program from the error box.
   bool Terminated() const { return terminated_; }
 
-  // Catches exceptions escaping event delivery and shows the error box.
-  bool notify(QObject* receiver, QEvent* event) override;
+  // Reports an exception that escaped an event handler in the error box:
+  // modal, titled with Title(), error icon, the message, and the choice to go
+  // on (default, also Esc) or to end the program.
+  void HandleException(const std::string& message);
 
-  // Reports an exception that escaped an event handler in the error box.
-  void HandleException(const QString& message) { ShowException(message); }
+  // Shows a message in the standard message box, titled with Title(), with
+  // no icon and one OK button, and returns once the user has closed it.
+  void MessageBox(const std::string& text);
 
-  // Error box buttons.
-  static QString ContinueText() { return QStringLiteral("Continue"); }
-  static QString EndProgramText() { return QStringLiteral("End program"); }
-
- protected:
-  // The error box: modal, titled with Title(), error icon, the message, and the
-  // choice to go on (default, also Esc) or to end the program.
-  virtual void ShowException(const QString& message);
+  // A form being freed leaves the application's list.
+  void RemoveForm(const TForm* form);
 
  private:
-  void addForm(TForm* form);
+  void AddForm(TForm* form) { forms_.push_back(form); }
 
-  QString title_;
-  // QObject pointers: events still arrive while a form is being destroyed,
-  // when it is no longer a TForm.
-  QPointer<QObject> mainForm_;
-  QList<QPointer<QObject>> forms_;
+  std::string title_;
+  std::vector<TForm*> forms_;
   bool terminated_ = false;
+  TFaceObject* face_ = nullptr;
 };
 
 template <class T>
@@ -87,5 +78,5 @@ void TApplication::CreateForm(T*& reference) {
     reference = nullptr;
     throw;
   }
-  addForm(reference);
+  AddForm(reference);
 }

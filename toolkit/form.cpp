@@ -1,186 +1,25 @@
 #include "toolkit/form.h"
 
-#include <QAbstractSpinBox>
-#include <QBuffer>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-#include <QWindow>
-
-#include "toolkit/event_binding.h"
-#include "toolkit/form_loader.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
-
 bool RequireDerivedFormResource = false;
 
-namespace {
-
-// The form that last became the application's active form.
-const TForm* activeForm = nullptr;
-
-bool AutoSizeSwitchedOff(const QWidget* widget) {
-  const QVariant autoSize = widget->property("AutoSize");
-  return autoSize.isValid() && !autoSize.toBool();
+TComponent* TForm::FindComponent(const std::string& name) const {
+  const auto found = components_.find(name);
+  return found == components_.end() ? nullptr : found->second.get();
 }
 
-// Where a group box's contents area begins, below its caption.
-QPoint ContentsOrigin(const QGroupBox* box) {
-  QStyleOptionGroupBox option;
-  option.initFrom(box);
-  // A box inside a layout has no size of its own yet; the origin does not
-  // depend on the size, as long as the box is big enough to have contents.
-  option.rect = QRect(QPoint(0, 0), box->size().expandedTo(QSize(100, 100)));
-  option.text = box->title();
-  option.lineWidth = 1;
-  option.midLineWidth = 0;
-  option.textAlignment = box->alignment();
-  option.subControls = QStyle::SC_GroupBoxFrame;
-  if (!box->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
-  if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
-  if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
-  return box->style()
-      ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box)
-      .topLeft();
+const TNotifyEvent* TForm::MethodAddress(const std::string& name) const {
+  const auto found = handlers_.find(name);
+  return found == handlers_.end() ? nullptr : &found->second;
 }
 
-bool IsSingleLineEdit(const QWidget* widget) {
-  if (qobject_cast<const TSpinEdit*>(widget)) return true;
-  if (!qobject_cast<const QLineEdit*>(widget)) return false;
-  // The edit inside a spin box or combo box belongs to its owner.
-  const QWidget* owner = widget->parentWidget();
-  return !qobject_cast<const QAbstractSpinBox*>(owner) && !qobject_cast<const QComboBox*>(owner);
+void TForm::InsertComponent(std::unique_ptr<TComponent> component) {
+  const std::string name = component->Name();
+  components_[name] = std::move(component);
 }
 
-}  // namespace
-
-TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
-
-TForm::~TForm() {
-  if (activeForm == this) activeForm = nullptr;
-}
-
-QString TForm::FormResourceName(const QMetaObject& formClass) {
-  return QStringLiteral(":/forms/%1.ui").arg(QString::fromLatin1(formClass.className()).toUpper());
-}
-
-void TForm::LoadFromFormDescription() {
-  const QMetaObject& formClass = *metaObject();
-  QFile description(FormResourceName(formClass));
-  if (!description.open(QIODevice::ReadOnly)) {
-    if (RequireDerivedFormResource && &formClass != &TForm::staticMetaObject)
-      throw EResNotFound(std::string("form resource of class ") + formClass.className() +
-                         " not found");
-    return;
-  }
-  QByteArray ui = description.readAll();
-  const QList<TEventBinding> bindings = TakeEventBindings(ui);
-  QBuffer layout(&ui);
-  layout.open(QIODevice::ReadOnly);
-  TFormLoader loader(this);
-  if (loader.load(&layout) != this)
-    throw std::runtime_error(std::string("form description of class ") + formClass.className() +
-                             " could not be read: " + loader.errorString().toStdString());
-  BindEvents(this, bindings);
-  BindComponents();
-  ensurePolished();
-  applyGroupBoxOffsets();
-  applyAutoSize();
-  applyClientArea();
-  applyBorder();
-}
-
-void TForm::applyClientArea() {
-  QWidget* client = centralWidget();
-  if (client == nullptr) return;
-  const QSize clientSize = client->size();
-  int menuHeight = 0;
-  if (const QWidget* menu = menuWidget()) {
-    menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(clientSize.width())
-                                           : menu->sizeHint().height();
-  }
-  resize(clientSize.width(), clientSize.height() + menuHeight);
-}
-
-void TForm::applyGroupBoxOffsets() {
-  for (QGroupBox* box : findChildren<QGroupBox*>()) {
-    const QPoint origin = ContentsOrigin(box);
-    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      child->move(child->pos() + origin);
-  }
-}
-
-void TForm::applyAutoSize() {
-  QWidget* area = centralWidget() != nullptr ? centralWidget() : this;
-  for (QWidget* widget : area->findChildren<QWidget*>()) {
-    if (AutoSizeSwitchedOff(widget) || qobject_cast<TImage*>(widget)) continue;
-    if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget))
-      widget->resize(widget->sizeHint());
-    else if (IsSingleLineEdit(widget))
-      widget->resize(widget->width(), widget->sizeHint().height());
-  }
-}
-
-void TForm::applyBorder() {
-  if (borderStyle_ == QLatin1String("bsSingle")) setFixedSize(size());
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  for (const QString& icon : borderIcons_.split(u',', Qt::SkipEmptyParts)) {
-    const QString name = icon.trimmed();
-    if (name == QLatin1String("biSystemMenu"))
-      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    else if (name == QLatin1String("biMinimize"))
-      flags |= Qt::WindowMinimizeButtonHint;
-    else if (name == QLatin1String("biMaximize"))
-      flags |= Qt::WindowMaximizeButtonHint;
-  }
-  setWindowFlags(flags);
-}
-
-void TForm::setVisible(bool visible) {
-  if (visible && !placed_) {
-    placed_ = true;
-    if (position_ == QLatin1String("poScreenCenter")) centreOnScreen();
-  }
-  QMainWindow::setVisible(visible);
-}
-
-void TForm::centreOnScreen() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  // The frame is centred; its margins are known here only where the platform
-  // knows them before the window is mapped (elsewhere they count as zero).
-  create();
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const QSize outer = size().grownBy(frame);
-  move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, outer, screen->availableGeometry())
-           .topLeft());
-}
-
-void TForm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!event->spontaneous()) emit OnShow();
-}
-
-void TForm::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && activeForm != this) {
-    activeForm = this;
-    emit OnActivate();
-  }
-}
-
-std::string TForm::ComponentError(const QMetaObject& form, const char* name, const QObject* found,
-                                  const char* wanted) {
-  std::string message = std::string("component ") + name + " of " + form.className() + " not found";
-  if (found != nullptr)
-    message +=
-        std::string(" (it is a ") + found->metaObject()->className() + ", not a " + wanted + ")";
+std::string TForm::ComponentError(const std::string& form, const char* name,
+                                  const TComponent* found, const std::string& wanted) {
+  std::string message = "component " + std::string(name) + " of " + form + " not found";
+  if (found != nullptr) message += " (it is a " + found->ClassName() + ", not a " + wanted + ")";
   return message;
 }

@@ -1,164 +1,148 @@
 #include "window/main.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPushButton>
-#include <QStringDecoder>
-#include <QUrl>
-
 #include "build_settings.h"
 #include "generator/options.h"
 #include "generator/password_generator.h"
 #include "platform/version_record.h"
+#include "platform/wipe.h"
 #include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/shell.h"
 
-// The pictures live in this library; naming their resource here keeps the
-// linker from dropping it.
-static int RegisterPictures() {
-  Q_INIT_RESOURCE(pictures);
-  return 0;
+namespace {
+
+// Below this minimum length the warning picture shows; its hint says so.
+constexpr int32_t kRecommendedLength = 8;
+
+// A password leaves no copy of ours in freed memory.
+void WipeText(std::string& text) {
+  platform::Wipe(text.data(), text.size());
 }
-[[maybe_unused]] static const int kPicturesRegistered = RegisterPictures();
+
+}  // namespace
 
 TForm1* Form1 = nullptr;
 
 const char* const VersionCheckUrl = kVersionCheckUrl;
 
 std::string GetVersionString(std::span<const uint8_t> record) {
-  const auto block = platform::QueryRootBlock(record);
-  return block ? platform::FormatFileVersion(*block) : std::string();
+  return platform::FileVersion(record).value_or(std::string());
 }
 
 std::string GetVersionString() {
   return platform::OwnFileVersion().value_or(std::string());
 }
 
-void OpenWebPage(const QString& url) {
-  QDesktopServices::openUrl(QUrl(url));
+void OpenWebPage(const std::string& url) {
+  OpenURL(url);
 }
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {}
+TForm1::TForm1() {
+  Publish("BitBtn1Click", &TForm1::BitBtn1Click);
+  Publish("BitBtn2Click", &TForm1::BitBtn2Click);
+  Publish("CheckBox1Change", &TForm1::CheckBox1Change);
+  Publish("FormActivate", &TForm1::FormActivate);
+  Publish("FormShow", &TForm1::FormShow);
+  Publish("MenuItem2Click", &TForm1::MenuItem2Click);
+  Publish("MenuItem5Click", &TForm1::MenuItem5Click);
+  Publish("SpinEdit1Change", &TForm1::SpinEdit1Change);
+}
 
 void TForm1::BindComponents() {
   Bevel1 = Component<TBevel>("Bevel1");
   BitBtn1 = Component<TBitBtn>("BitBtn1");
   BitBtn2 = Component<TBitBtn>("BitBtn2");
-  CheckBox1 = Component<QCheckBox>("CheckBox1");
-  CheckBox2 = Component<QCheckBox>("CheckBox2");
-  CheckBox3 = Component<QCheckBox>("CheckBox3");
-  CheckBox4 = Component<QCheckBox>("CheckBox4");
-  CheckBox5 = Component<QCheckBox>("CheckBox5");
-  CheckBox6 = Component<QCheckBox>("CheckBox6");
-  CheckBox7 = Component<QCheckBox>("CheckBox7");
-  Edit1 = Component<QLineEdit>("Edit1");
-  Edit2 = Component<QLineEdit>("Edit2");
-  GroupBox1 = Component<QGroupBox>("GroupBox1");
-  GroupBox2 = Component<QGroupBox>("GroupBox2");
+  CheckBox1 = Component<TCheckBox>("CheckBox1");
+  CheckBox2 = Component<TCheckBox>("CheckBox2");
+  CheckBox3 = Component<TCheckBox>("CheckBox3");
+  CheckBox4 = Component<TCheckBox>("CheckBox4");
+  CheckBox5 = Component<TCheckBox>("CheckBox5");
+  CheckBox6 = Component<TCheckBox>("CheckBox6");
+  CheckBox7 = Component<TCheckBox>("CheckBox7");
+  Edit1 = Component<TEdit>("Edit1");
+  Edit2 = Component<TEdit>("Edit2");
+  GroupBox1 = Component<TGroupBox>("GroupBox1");
+  GroupBox2 = Component<TGroupBox>("GroupBox2");
   Image1 = Component<TImage>("Image1");
-  Label1 = Component<QLabel>("Label1");
-  Label2 = Component<QLabel>("Label2");
-  MainMenu1 = Component<QMenuBar>("MainMenu1");
-  MenuItem1 = Component<QMenu>("MenuItem1");
-  MenuItem2 = Component<QAction>("MenuItem2");
-  MenuItem5 = Component<QAction>("MenuItem5");
+  Label1 = Component<TLabel>("Label1");
+  Label2 = Component<TLabel>("Label2");
+  MainMenu1 = Component<TMainMenu>("MainMenu1");
+  MenuItem1 = Component<TMenuItem>("MenuItem1");
+  MenuItem2 = Component<TMenuItem>("MenuItem2");
+  MenuItem5 = Component<TMenuItem>("MenuItem5");
   SpinEdit1 = Component<TSpinEdit>("SpinEdit1");
   SpinEdit2 = Component<TSpinEdit>("SpinEdit2");
 }
 
-void TForm1::FormShow(QObject*) {
-  SpinEdit2->setMinValue(SpinEdit1->value());
-  if (CheckBox1->isChecked()) {
-    Label2->setEnabled(false);
-    SpinEdit2->setEnabled(false);
-    SpinEdit2->setValue(SpinEdit1->value());
+void TForm1::FormShow(TObject*) {
+  SpinEdit2->SetMinValue(SpinEdit1->Value());
+  if (CheckBox1->Checked()) {
+    Label2->SetEnabled(false);
+    SpinEdit2->SetEnabled(false);
+    SpinEdit2->SetValue(SpinEdit1->Value());
   }
-  Image1->setVisible(SpinEdit1->value() <= 7);
+  Image1->SetVisible(SpinEdit1->Value() < kRecommendedLength);
 }
 
-void TForm1::CheckBox1Change(QObject*) {
-  if (CheckBox1->isChecked()) {
-    Label2->setEnabled(false);
-    SpinEdit2->setEnabled(false);
-    SpinEdit2->setValue(SpinEdit1->value());
+void TForm1::CheckBox1Change(TObject*) {
+  if (CheckBox1->Checked()) {
+    Label2->SetEnabled(false);
+    SpinEdit2->SetEnabled(false);
+    SpinEdit2->SetValue(SpinEdit1->Value());
   } else {
-    Label2->setEnabled(true);
-    SpinEdit2->setEnabled(true);
+    Label2->SetEnabled(true);
+    SpinEdit2->SetEnabled(true);
   }
 }
 
-void TForm1::SpinEdit1Change(QObject*) {
-  SpinEdit2->setMinValue(SpinEdit1->value());
-  if (CheckBox1->isChecked() && SpinEdit2->value() != SpinEdit1->value())
-    SpinEdit2->setValue(SpinEdit1->value());
-  if (SpinEdit1->value() > SpinEdit2->value()) SpinEdit2->setValue(SpinEdit1->value());
-  Image1->setVisible(SpinEdit1->value() <= 7);
+void TForm1::SpinEdit1Change(TObject*) {
+  SpinEdit2->SetMinValue(SpinEdit1->Value());
+  if (CheckBox1->Checked() && SpinEdit2->Value() != SpinEdit1->Value())
+    SpinEdit2->SetValue(SpinEdit1->Value());
+  if (SpinEdit1->Value() > SpinEdit2->Value()) SpinEdit2->SetValue(SpinEdit1->Value());
+  Image1->SetVisible(SpinEdit1->Value() < kRecommendedLength);
 }
 
-void TForm1::BitBtn1Click(QObject*) {
+void TForm1::BitBtn1Click(TObject*) {
   GenOptions.UseLower = false;
   GenOptions.UseUpper = false;
   GenOptions.UseDigits = false;
   GenOptions.UseSpecial = false;
   GenOptions.CustomChars.clear();
-  GenOptions.MinLen = SpinEdit1->value();
-  GenOptions.MaxLen = SpinEdit2->value();
-  if (CheckBox2->isChecked()) GenOptions.UseLower = true;
-  if (CheckBox3->isChecked()) GenOptions.UseUpper = true;
-  if (CheckBox4->isChecked()) GenOptions.UseDigits = true;
-  if (CheckBox6->isChecked()) GenOptions.UseSpecial = true;
-  GenOptions.Unique = CheckBox5->isChecked();
-  if (CheckBox7->isChecked()) GenOptions.CustomChars = Edit2->text().toUtf8().toStdString();
-  // A password may begin with U+FEFF, which QString::fromUtf8 would take for a
-  // byte order mark and drop.
-  QStringDecoder toUtf16(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  Edit1->setText(toUtf16(GeneratePassword(GenOptions)));
+  GenOptions.MinLen = SpinEdit1->Value();
+  GenOptions.MaxLen = SpinEdit2->Value();
+  if (CheckBox2->Checked()) GenOptions.UseLower = true;
+  if (CheckBox3->Checked()) GenOptions.UseUpper = true;
+  if (CheckBox4->Checked()) GenOptions.UseDigits = true;
+  if (CheckBox6->Checked()) GenOptions.UseSpecial = true;
+  GenOptions.Unique = CheckBox5->Checked();
+  if (CheckBox7->Checked()) GenOptions.CustomChars = Edit2->Text();
+  std::string Password = GeneratePassword(GenOptions);
+  Edit1->SetText(Password);
+  WipeText(Password);
 }
 
-void TForm1::BitBtn2Click(QObject*) {
-  auto* data = new QMimeData;
-  data->setText(Edit1->text());
-  // Clipboard managers that honour this hint (Klipper, CopyQ) keep the
-  // password out of their history.
-  data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-  QGuiApplication::clipboard()->setMimeData(data);
+void TForm1::BitBtn2Click(TObject*) {
+  std::string Text = Edit1->Text();
+  Clipboard()->SetAsText(Text);
+  WipeText(Text);
 }
 
-void TForm1::FormActivate(QObject*) {
-  if (CaptionWithoutVersion.isNull()) CaptionWithoutVersion = windowTitle();
+void TForm1::FormActivate(TObject*) {
+  if (!CaptionWithoutVersion) CaptionWithoutVersion = Caption();
   const std::string Version = GetVersionString();
-  setWindowTitle(Version.empty()
-                     ? CaptionWithoutVersion
-                     : CaptionWithoutVersion + " version " + QString::fromStdString(Version));
+  SetCaption(Version.empty() ? *CaptionWithoutVersion
+                             : *CaptionWithoutVersion + " version " + Version);
 }
 
-void TForm1::MenuItem5Click(QObject*) {
-  const QString Title = Application->Title();
+void TForm1::MenuItem5Click(TObject*) {
   const std::string Version = GetVersionString();
-  QString Text = Title;
-  if (!Version.empty()) Text += " version " + QString::fromStdString(Version);
-  Text += "\n\nby " + QString::fromUtf8(kCompanyName);
-
-  QMessageBox Box(QMessageBox::NoIcon, Title, Text, QMessageBox::NoButton, this);
-  QPushButton* Ok = Box.addButton(tr("&OK"), QMessageBox::AcceptRole);
-  Box.setDefaultButton(Ok);
-  Box.setEscapeButton(Ok);
-  Box.exec();
+  std::string Text = Application->Title();
+  if (!Version.empty()) Text += " version " + Version;
+  Text += "\n\nby " + std::string(kCompanyName);
+  Application->MessageBox(Text);
 }
 
-void TForm1::MenuItem2Click(QObject*) {
-  OpenWebPage(QString::fromUtf8(VersionCheckUrl));
+void TForm1::MenuItem2Click(TObject*) {
+  OpenWebPage(VersionCheckUrl);
 }

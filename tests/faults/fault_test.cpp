@@ -25,8 +25,10 @@
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
 #include "toolkit/application.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/spin_edit.h"
 #include "window/main.h"
 
 namespace {
@@ -78,6 +80,20 @@ QString Describe(const QString& input) {
       .arg(ucs.size() > 6 ? " ..." : "");
 }
 
+// The Qt objects behind the window's components.
+SpinEditWidget* Face(TSpinEdit* c) {
+  return FaceObject<SpinEditWidget>(c);
+}
+QCheckBox* Face(TCheckBox* c) {
+  return FaceObject<QCheckBox>(c);
+}
+QLineEdit* Face(TEdit* c) {
+  return FaceObject<QLineEdit>(c);
+}
+QPushButton* Face(TBitBtn* c) {
+  return FaceObject<QPushButton>(c);
+}
+
 }  // namespace
 
 class FaultTest : public QObject {
@@ -105,30 +121,30 @@ class FaultTest : public QObject {
       QTest::keyClick(box, Qt::Key_Escape);  // Esc is "go on"
     });
     watch.start(0);
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Face(Form1->BitBtn1), Qt::LeftButton);
     return seen;
   }
 
   void StartState() {
     SetGuidSource({});
-    Form1->CheckBox1->setChecked(true);
-    Form1->SpinEdit1->setValue(15);
-    for (QCheckBox* box :
-         {Form1->CheckBox2, Form1->CheckBox3, Form1->CheckBox4, Form1->CheckBox5, Form1->CheckBox6})
+    Face(Form1->CheckBox1)->setChecked(true);
+    Face(Form1->SpinEdit1)->setValue(15);
+    for (QCheckBox* box : {Face(Form1->CheckBox2), Face(Form1->CheckBox3), Face(Form1->CheckBox4),
+                           Face(Form1->CheckBox5), Face(Form1->CheckBox6)})
       box->setChecked(true);
-    Form1->CheckBox7->setChecked(false);
-    Form1->Edit2->clear();
-    Form1->Edit1->clear();
+    Face(Form1->CheckBox7)->setChecked(false);
+    Face(Form1->Edit2)->clear();
+    Face(Form1->Edit1)->clear();
   }
 
  private slots:
   void initTestCase() {
     Application->CreateForm(Form1);
     QVERIFY(Form1 != nullptr);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    FaceWindow(Form1)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FaceWindow(Form1)));
+    FaceWindow(Form1)->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FaceWindow(Form1)));
   }
 
   void init() { StartState(); }
@@ -144,7 +160,7 @@ class FaultTest : public QObject {
 
   void guidFailureShowsTheErrorBoxAndKeepsTheResult() {
     QFETCH(int, goodCalls);
-    Form1->Edit1->setText(QStringLiteral("earlier text"));
+    Face(Form1->Edit1)->setText(QStringLiteral("earlier text"));
     SetGuidSource(FailingAfter(goodCalls));
 
     const SeenBox seen = PressGenerate();
@@ -153,22 +169,22 @@ class FaultTest : public QObject {
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY2(seen.text.contains(QLatin1String(kFailure)), qPrintable(seen.text));
     QVERIFY(seen.modal);
-    QCOMPARE(seen.parent, static_cast<QWidget*>(Form1));
+    QCOMPARE(seen.parent, static_cast<QWidget*>(FaceWindow(Form1)));
     QCOMPARE(seen.buttons.size(), 2);
-    QVERIFY(seen.buttons.contains(TApplication::ContinueText()));
-    QVERIFY(seen.buttons.contains(TApplication::EndProgramText()));
-    QCOMPARE(seen.defaultButton, TApplication::ContinueText());
+    QVERIFY(seen.buttons.contains(QString(TApplication::kContinueText)));
+    QVERIFY(seen.buttons.contains(QString(TApplication::kEndProgramText)));
+    QCOMPARE(seen.defaultButton, QString(TApplication::kContinueText));
 
     // No partial password, no stale one replaced: the field is as it was.
-    QCOMPARE(Form1->Edit1->text(), QStringLiteral("earlier text"));
-    QVERIFY(Form1->isVisible());
+    QCOMPARE(Face(Form1->Edit1)->text(), QStringLiteral("earlier text"));
+    QVERIFY(FaceWindow(Form1)->isVisible());
     QVERIFY(!Application->Terminated());
 
     // Going on: with the system's GUIDs back, Generate works as ever.
     SetGuidSource({});
     const SeenBox again = PressGenerate();
     QVERIFY2(!again.shown, qPrintable(again.text));
-    QCOMPARE(Form1->Edit1->text().toUcs4().size(), 15);
+    QCOMPARE(Face(Form1->Edit1)->text().toUcs4().size(), 15);
   }
 
   void badUserCharacters_data() {
@@ -209,16 +225,17 @@ class FaultTest : public QObject {
   void badUserCharacters() {
     QFETCH(QString, input);
     QFETCH(bool, classes);
-    for (QCheckBox* box : {Form1->CheckBox2, Form1->CheckBox3, Form1->CheckBox4, Form1->CheckBox6})
+    for (QCheckBox* box : {Face(Form1->CheckBox2), Face(Form1->CheckBox3), Face(Form1->CheckBox4),
+                           Face(Form1->CheckBox6)})
       box->setChecked(classes);
-    Form1->CheckBox7->setChecked(true);
+    Face(Form1->CheckBox7)->setChecked(true);
     // As pasted: the whole text at once, no key filter.
-    Form1->Edit2->setText(input);
-    QCOMPARE(Form1->Edit2->text().size(), input.size());
+    Face(Form1->Edit2)->setText(input);
+    QCOMPARE(Face(Form1->Edit2)->text().size(), input.size());
 
     const SeenBox seen = PressGenerate();
     QVERIFY2(!seen.shown, qPrintable(seen.text));
-    const QString result = Form1->Edit1->text();
+    const QString result = Face(Form1->Edit1)->text();
 
     // What the pool may hold: the classes and the input's characters as the
     // window hands them over (UTF-8; a lone surrogate comes out replaced).
@@ -251,7 +268,7 @@ class FaultTest : public QObject {
 
     // Copy hands over exactly that text, as valid UTF-8.
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(Face(Form1->BitBtn2), Qt::LeftButton);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr);
     QVERIFY(data->text() == result);

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "toolkit/accessible_edit.h"
-#include "toolkit/accessible_text.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/accessible_edit.h"
+#include "toolkit/qt/accessible_text.h"
+#include "toolkit/qt/spin_edit.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(AccessibleText, TextAtOffset) {
 TEST(AccessibleText, EditsAnswerAtTheEnd) {
   QWidget window;
   auto* edit = new QLineEdit(QStringLiteral("abcdef"), &window);
-  auto* spin = new TSpinEdit(&window);
+  auto* spin = new SpinEditWidget(&window);
   spin->setMaxValue(1000);
   spin->setValue(123);
   for (QWidget* control : {static_cast<QWidget*>(edit), static_cast<QWidget*>(spin)}) {
@@ -140,7 +140,7 @@ TEST(AccessibleText, OffsetsCountCharacters) {
 TEST(AccessibleText, ControlsKeepWhatQtGives) {
   QWidget window;
   auto* edit = new QLineEdit(QStringLiteral("secret"), &window);
-  auto* spin = new TSpinEdit(&window);
+  auto* spin = new SpinEditWidget(&window);
   spin->setValue(42);
 
   QAccessibleInterface* editIface = QAccessible::queryAccessibleInterface(edit);

@@ -12,7 +12,9 @@
 
 #include "test_form.h"
 #include "toolkit/application.h"
-#include "toolkit/bit_btn.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
 
 namespace {
 
@@ -79,30 +81,30 @@ TEST_F(ErrorBoxTest, GoingOnKeepsTheStateTheHandlerLeft) {
       {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
       {"Continue clicked",
        [](QMessageBox* box) {
-         QTest::mouseClick(ButtonNamed(box, TApplication::ContinueText()), Qt::LeftButton);
+         QTest::mouseClick(ButtonNamed(box, TApplication::kContinueText), Qt::LeftButton);
        }},
   };
   for (const Case& c : cases) {
-    TestForm->Edit1->clear();
+    TestForm->Edit1->SetText("");
     BoxSeen seen;
     AnswerNextBox(&seen, c.answer);
-    QTest::mouseClick(TestForm->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(FaceObject<QWidget>(TestForm->BitBtn1), Qt::LeftButton);
     ASSERT_TRUE(seen.seen) << c.name;
     EXPECT_TRUE(seen.modal) << c.name;
-    EXPECT_EQ(seen.owner, TestForm) << c.name;
+    EXPECT_EQ(seen.owner, static_cast<QWidget*>(TestForm->Window())) << c.name;
     EXPECT_EQ(seen.title, "Toolkit Test") << c.name;
     EXPECT_EQ(seen.text, "disk full while saving the result") << c.name;
     EXPECT_EQ(seen.icon, QMessageBox::Critical) << c.name;
     EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Continue", "End program"})) << c.name;
     EXPECT_EQ(seen.defaultButton, "Continue") << c.name;
     EXPECT_EQ(seen.escapeButton, "Continue") << c.name;
-    EXPECT_EQ(TestForm->Edit1->text().toStdString(), "half done") << c.name;
+    EXPECT_EQ(TestForm->Edit1->Text(), "half done") << c.name;
     EXPECT_FALSE(Application->Terminated()) << c.name;
-    EXPECT_TRUE(TestForm->isVisible()) << c.name;
+    EXPECT_TRUE(TestForm->Window()->isVisible()) << c.name;
   }
   // The window still works after the error.
-  QTest::mouseClick(TestForm->BitBtn2, Qt::LeftButton);
-  EXPECT_EQ(TestForm->Calls.last().toStdString(), "BitBtn2Click from BitBtn2");
+  QTest::mouseClick(FaceObject<QWidget>(TestForm->BitBtn2), Qt::LeftButton);
+  EXPECT_EQ(TestForm->Calls.back(), "BitBtn2Click from BitBtn2");
 }
 
 // Not a bound handler: an event override that throws is caught by the loop.
@@ -146,18 +148,20 @@ class RunTest : public ::testing::Test {
 };
 
 TEST_F(RunTest, ShowsTheMainFormAndReturnsZeroWhenItCloses) {
-  QTimer::singleShot(0, TestForm, [] { TestForm->close(); });
+  QTimer::singleShot(0, TestForm->Window(), [] { TestForm->Window()->close(); });
   EXPECT_EQ(Application->Run(), 0);
-  ASSERT_FALSE(TestForm->Calls.isEmpty());
-  EXPECT_EQ(TestForm->Calls.first().toStdString(), "FormShow");
+  ASSERT_FALSE(TestForm->Calls.empty());
+  EXPECT_EQ(TestForm->Calls.front(), "FormShow");
 }
 
 TEST_F(RunTest, EndingTheProgramFromTheErrorBoxReturnsOne) {
   BoxSeen seen;
   AnswerNextBox(&seen, [](QMessageBox* box) {
-    QTest::mouseClick(ButtonNamed(box, TApplication::EndProgramText()), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(box, TApplication::kEndProgramText), Qt::LeftButton);
   });
-  QTimer::singleShot(0, TestForm, [] { QTest::mouseClick(TestForm->BitBtn1, Qt::LeftButton); });
+  QTimer::singleShot(0, TestForm->Window(), [] {
+    QTest::mouseClick(FaceObject<QWidget>(TestForm->BitBtn1), Qt::LeftButton);
+  });
   EXPECT_EQ(Application->Run(), 1);
   EXPECT_TRUE(seen.seen);
   EXPECT_TRUE(Application->Terminated());

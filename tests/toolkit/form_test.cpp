@@ -15,10 +15,12 @@
 
 #include "test_form.h"
 #include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/bevel.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST(FormDescription, MissingDescriptionIsAnErrorOnlyWhenRequired) {
     } else {
       EXPECT_EQ(message, "");
       ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->centralWidget(), nullptr) << "an empty window";
+      EXPECT_EQ(FaceWindow(form)->centralWidget(), nullptr) << "an empty window";
       delete form;
     }
   }
@@ -69,79 +71,110 @@ void ExpectCreateFormFails(const std::string& expected) {
 
 TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
   ExpectCreateFormFails<TMisboundForm>(
-      "component SpinEdit1 of TMisboundForm not found (it is a TSpinEdit, not a QCheckBox)");
+      "component SpinEdit1 of TMisboundForm not found (it is a TSpinEdit, not a TCheckBox)");
   ExpectCreateFormFails<TUnboundForm>("component Label9 of TUnboundForm not found");
   ExpectCreateFormFails<TUnhandledForm>(
       "event binding Form1 OnShow() -> Form1 FormShow(): no such handler");
 }
 
 TEST_F(FormTest, BuildsTheDescriptionIntoTheFormItself) {
+  FormWindow* window = TestForm->Window();
   EXPECT_TRUE(TestForm->ReferenceSetWhileBuilding);
-  EXPECT_EQ(TestForm->objectName().toStdString(), "Form1");
-  EXPECT_EQ(TestForm->windowTitle().toStdString(), "Toolkit Test");
-  EXPECT_EQ(TestForm->SpinEdit1->value(), 15);
-  EXPECT_EQ(TestForm->SpinEdit1->parentWidget(), TestForm->GroupBox1);
-  EXPECT_TRUE(TestForm->CheckBox1->isChecked());
-  EXPECT_EQ(TestForm->Bevel1->shape().toStdString(), "bsLeftLine");
-  EXPECT_EQ(TestForm->Bevel1->bevelStyle().toStdString(), "bsLowered");
-  EXPECT_EQ(TestForm->borderStyle().toStdString(), "bsSingle");
-  ASSERT_NE(TestForm->menuBar(), nullptr);
-  EXPECT_EQ(TestForm->menuBar()->objectName().toStdString(), "MainMenu1");
+  EXPECT_EQ(TestForm->Name(), "Form1");
+  EXPECT_EQ(window->objectName().toStdString(), "Form1");
+  EXPECT_EQ(TestForm->Caption(), "Toolkit Test");
+  EXPECT_EQ(TestForm->SpinEdit1->Value(), 15);
+  EXPECT_EQ(FaceObject<QWidget>(TestForm->SpinEdit1)->parentWidget(),
+            FaceObject<QWidget>(TestForm->GroupBox1));
+  EXPECT_TRUE(TestForm->CheckBox1->Checked());
+  EXPECT_EQ(FaceObject<BevelWidget>(TestForm->Bevel1)->shape().toStdString(), "bsLeftLine");
+  EXPECT_EQ(FaceObject<BevelWidget>(TestForm->Bevel1)->bevelStyle().toStdString(), "bsLowered");
+  EXPECT_EQ(window->borderStyle().toStdString(), "bsSingle");
+  ASSERT_NE(window->menuBar(), nullptr);
+  EXPECT_EQ(window->menuBar()->objectName().toStdString(), "MainMenu1");
+}
+
+// The kind of each component follows the class the description names.
+TEST_F(FormTest, EachControlBecomesAComponentOfItsKind) {
+  struct Case {
+    const char* name;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"GroupBox1", "TGroupBox"}, {"SpinEdit1", "TSpinEdit"}, {"Label1", "TLabel"},
+      {"CheckBox1", "TCheckBox"}, {"Edit2", "TEdit"},         {"Image1", "TImage"},
+      {"Bevel1", "TBevel"},       {"BitBtn1", "TBitBtn"},     {"MainMenu1", "TMainMenu"},
+      {"MenuItem1", "TMenuItem"}, {"MenuItem5", "TMenuItem"},
+  };
+  for (const Case& c : cases) {
+    const TComponent* component = TestForm->FindComponent(c.name);
+    ASSERT_NE(component, nullptr) << c.name;
+    EXPECT_EQ(component->ClassName(), c.kind) << c.name;
+    EXPECT_EQ(component->Name(), c.name);
+  }
+  // The scaffolding of the Qt layout is no component.
+  EXPECT_EQ(TestForm->FindComponent("ClientArea"), nullptr);
+  EXPECT_EQ(TestForm->FindComponent("qt_spinbox_lineedit"), nullptr);
 }
 
 TEST_F(FormTest, NoHandlerRunsWhileLoading) {
   // The description sets SpinEdit1's Value and checks CheckBox1, both wired.
-  EXPECT_EQ(TestForm->Calls.join(u',').toStdString(), "");
+  EXPECT_EQ(TestForm->CallList(), "");
 }
 
 TEST_F(FormTest, ConnectionsBindEventsToHandlersByName) {
-  TestForm->SpinEdit1->setValue(30);
-  QTest::mouseClick(TestForm->CheckBox1, Qt::LeftButton);
-  QTest::mouseClick(TestForm->BitBtn2, Qt::LeftButton);
-  TestForm->MenuItem5->trigger();
-  EXPECT_EQ(TestForm->Calls.join(u',').toStdString(),
+  TestForm->SpinEdit1->SetValue(30);
+  QTest::mouseClick(FaceObject<QCheckBox>(TestForm->CheckBox1), Qt::LeftButton);
+  QTest::mouseClick(FaceObject<QWidget>(TestForm->BitBtn2), Qt::LeftButton);
+  TestForm->MenuItem5->Click();
+  EXPECT_EQ(TestForm->CallList(),
             "SpinEdit1Change 30,CheckBox1Change 0,BitBtn2Click from BitBtn2,MenuItem5Click");
 }
 
 TEST_F(FormTest, ShowThenActivateOnceEach) {
-  TestForm->show();
-  TestForm->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(TestForm));
-  EXPECT_EQ(TestForm->Calls.join(u',').toStdString(), "FormShow,FormActivate");
+  FormWindow* window = TestForm->Window();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(TestForm->CallList(), "FormShow,FormActivate");
 
   // Back from a window that is not a form (a message box): no second OnActivate.
   QWidget other;
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  TestForm->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(TestForm));
-  EXPECT_EQ(TestForm->Calls.join(u',').toStdString(), "FormShow,FormActivate");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(TestForm->CallList(), "FormShow,FormActivate");
 }
 
 TEST_F(FormTest, EnterInAnEditPressesNoButton) {
-  TestForm->show();
-  for (QLineEdit* edit : {TestForm->Edit1, TestForm->Edit2}) {
+  TestForm->Window()->show();
+  for (TEdit* component : {TestForm->Edit1, TestForm->Edit2}) {
+    auto* edit = FaceObject<QLineEdit>(component);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter);
   }
-  EXPECT_EQ(TestForm->Calls.join(u',').toStdString(), "FormShow");
-  EXPECT_FALSE(TestForm->BitBtn1->autoDefault() || TestForm->BitBtn1->isDefault());
-  EXPECT_FALSE(TestForm->BitBtn2->autoDefault() || TestForm->BitBtn2->isDefault());
+  EXPECT_EQ(TestForm->CallList(), "FormShow");
+  for (TBitBtn* component : {TestForm->BitBtn1, TestForm->BitBtn2}) {
+    const auto* button = FaceObject<BitBtnWidget>(component);
+    EXPECT_FALSE(button->autoDefault() || button->isDefault()) << component->Name();
+  }
 }
 
 TEST_F(FormTest, ClientAreaIsTheStoredSizeAndTheFrameIsFixed) {
-  TestForm->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm));
-  EXPECT_EQ(TestForm->centralWidget()->size(), QSize(400, 250));
-  EXPECT_EQ(TestForm->minimumSize(), TestForm->maximumSize());
-  const Qt::WindowFlags flags = TestForm->windowFlags();
+  FormWindow* window = TestForm->Window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(400, 250));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-  const QRect screen = TestForm->screen()->availableGeometry();
-  EXPECT_LE((TestForm->frameGeometry().center() - screen.center()).manhattanLength(), 1)
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 1)
       << "centred on the screen";
 }
 
@@ -156,7 +189,7 @@ TEST_F(FormTest, GroupBoxChildrenSitBelowTheCaption) {
       {"Image1", {134, 20}},   {"Bevel1", {156, 14}}, {"Edit1", {9, 8}},
   };
   for (const Case& c : cases) {
-    auto* widget = TestForm->findChild<QWidget*>(QString::fromLatin1(c.name));
+    auto* widget = TestForm->Window()->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(widget, nullptr) << c.name;
     const auto* box = qobject_cast<QGroupBox*>(widget->parentWidget());
     ASSERT_NE(box, nullptr) << c.name;
@@ -181,7 +214,7 @@ TEST_F(FormTest, AutoSizeFitsCaptionsAndFontHeights) {
       {"BitBtn1", kStored, {150, 58}},         {"GroupBox1", kStored, {390, 130}},
   };
   for (const Case& c : cases) {
-    auto* widget = TestForm->findChild<QWidget*>(QString::fromLatin1(c.name));
+    auto* widget = TestForm->Window()->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(widget, nullptr) << c.name;
     switch (c.rule) {
       case kWholeSizeHint:
@@ -196,23 +229,26 @@ TEST_F(FormTest, AutoSizeFitsCaptionsAndFontHeights) {
     }
   }
   // The long caption is not cut.
-  const QCheckBox* box = TestForm->CheckBox2;
+  const auto* box = FaceObject<QCheckBox>(TestForm->CheckBox2);
   EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(box->text()));
 }
 
 TEST_F(FormTest, PicturesAreDrawnUnscaled) {
-  EXPECT_EQ(TestForm->Image1->picture().size(), QSize(16, 16));
-  EXPECT_FALSE(TestForm->Image1->hasScaledContents());
-  EXPECT_EQ(TestForm->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  const auto* image = FaceObject<ImageWidget>(TestForm->Image1);
+  EXPECT_EQ(image->picture().size(), QSize(16, 16));
+  EXPECT_FALSE(image->hasScaledContents());
+  EXPECT_EQ(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
   // Glyph given as a pixmap: the icon is drawn at the pixmap's own size.
-  EXPECT_EQ(TestForm->BitBtn2->glyph().size(), QSize(16, 16));
-  EXPECT_EQ(TestForm->BitBtn2->iconSize(), QSize(16, 16));
-  EXPECT_FALSE(TestForm->BitBtn2->icon().isNull());
+  const auto* button = FaceObject<BitBtnWidget>(TestForm->BitBtn2);
+  EXPECT_EQ(button->glyph().size(), QSize(16, 16));
+  EXPECT_EQ(button->iconSize(), QSize(16, 16));
+  EXPECT_FALSE(button->icon().isNull());
 }
 
 TEST_F(FormTest, BevelDrawsOneEtchedLineAlongItsLeftEdge) {
-  const QImage image = TestForm->Bevel1->grab().toImage();
-  const QPalette& palette = TestForm->Bevel1->palette();
+  auto* bevel = FaceObject<BevelWidget>(TestForm->Bevel1);
+  const QImage image = bevel->grab().toImage();
+  const QPalette& palette = bevel->palette();
   const int middle = image.height() / 2;
   EXPECT_EQ(image.pixel(0, middle), palette.color(QPalette::Dark).rgb());
   EXPECT_EQ(image.pixel(1, middle), palette.color(QPalette::Light).rgb());

@@ -11,8 +11,10 @@
 
 #include "test_form.h"
 #include "toolkit/application.h"
-#include "toolkit/hint_style.h"
-#include "toolkit/image.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/hint_style.h"
+#include "toolkit/qt/image.h"
 
 namespace {
 
@@ -40,9 +42,8 @@ class HintTest : public TestFormFixture {
 };
 
 TEST_F(HintTest, ShownAfterHalfASecond) {
-  EXPECT_EQ(
-      TestForm->Edit2->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, TestForm->Edit2),
-      500);
+  const auto* edit = FaceObject<QLineEdit>(TestForm->Edit2);
+  EXPECT_EQ(edit->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, edit), 500);
 }
 
 TEST_F(HintTest, OnlyVisibleControlsWithAHintShowOne) {
@@ -63,7 +64,7 @@ TEST_F(HintTest, OnlyVisibleControlsWithAHintShowOne) {
     // Hiding fades out; wait until the previous hint is gone.
     for (int i = 0; i < 200 && QToolTip::isVisible(); ++i) QTest::qWait(10);
     ASSERT_FALSE(QToolTip::isVisible()) << c.name;
-    auto* widget = TestForm->findChild<QWidget*>(QString::fromLatin1(c.name));
+    auto* widget = TestForm->Window()->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(widget, nullptr) << c.name;
     widget->setVisible(!c.hidden);
     const QPoint local(2, 2);

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "toolkit/image.h"
+#include "toolkit/qt/image.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class ImageFileTest : public ::testing::Test {
 };
 
 TEST_F(ImageFileTest, TakesTheFilesOwnSize) {
-  TImage image;
+  ImageWidget image;
   image.setPictureFile(Path());
   EXPECT_EQ(image.picture().deviceIndependentSize(), QSizeF(16, 10));
   EXPECT_TRUE(image.picture().hasAlphaChannel());
@@ -45,7 +45,7 @@ TEST_F(ImageFileTest, IsDrawnAtThePixelDensityNotScaledUp) {
   // An enlarged 1x picture would blur the edge over two pixels at 2x.
   const Case kCases[] = {{1, {16, 10}, 6, 8}, {2, {32, 20}, 14, 15}};
   for (const Case& c : kCases) {
-    const QPixmap picture = TImage::LoadPicture(Path(), c.ratio);
+    const QPixmap picture = ImageWidget::LoadPicture(Path(), c.ratio);
     EXPECT_EQ(picture.size(), c.pixels) << "ratio " << c.ratio;
     EXPECT_EQ(picture.devicePixelRatio(), c.ratio);
     const QImage image = picture.toImage();
@@ -55,7 +55,7 @@ TEST_F(ImageFileTest, IsDrawnAtThePixelDensityNotScaledUp) {
 }
 
 TEST_F(ImageFileTest, MissingFileGivesNoPicture) {
-  EXPECT_TRUE(TImage::LoadPicture(dir.filePath("missing.svg"), 1).isNull());
+  EXPECT_TRUE(ImageWidget::LoadPicture(dir.filePath("missing.svg"), 1).isNull());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
@@ -7,7 +10,7 @@ int main(int argc, char** argv) {
   // Also when the test list is read at build time, outside CTest's environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argc, argv);
-  application.SetTitle(QStringLiteral("Toolkit Test"));
+  application.SetTitle("Toolkit Test");
   application.Initialize();
   return RUN_ALL_TESTS();
 }

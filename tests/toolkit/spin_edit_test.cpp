@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/spin_edit.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ Step SetMinValue(int value) {
   return {Step::kSetMinValue, {}, value};
 }
 
-void Apply(TSpinEdit& spin, const Step& step) {
+void Apply(SpinEditWidget& spin, const Step& step) {
   switch (step.kind) {
     case Step::kType:
       QTest::keyClicks(&spin, step.text);
@@ -167,14 +167,14 @@ const std::vector<SpinCase> kCases = {
 
 TEST(SpinEditValueRules, KeySequencesAndPastes) {
   for (const SpinCase& c : kCases) {
-    TSpinEdit spin;
+    SpinEditWidget spin;
     spin.setMinValue(c.min);
     spin.setMaxValue(c.max);
     spin.setIncrement(c.increment);
     spin.setValue(c.start);
     int changes = 0;
     int valueSeen = -1;
-    QObject::connect(&spin, &TSpinEdit::OnChange, [&] {
+    QObject::connect(&spin, &SpinEditWidget::OnChange, [&] {
       ++changes;
       valueSeen = spin.value();
     });
@@ -190,7 +190,7 @@ TEST(SpinEditValueRules, KeySequencesAndPastes) {
 }
 
 TEST(SpinEditValueRules, StartsAtZeroInZeroToHundred) {
-  TSpinEdit spin;
+  SpinEditWidget spin;
   EXPECT_EQ(spin.lineEdit()->text().toStdString(), "0");
   EXPECT_EQ(spin.value(), 0);
   EXPECT_EQ(spin.minValue(), 0);
@@ -199,7 +199,7 @@ TEST(SpinEditValueRules, StartsAtZeroInZeroToHundred) {
 }
 
 TEST(SpinEditValueRules, ArrowButtonsStep) {
-  TSpinEdit spin;
+  SpinEditWidget spin;
   spin.resize(50, 23);
   spin.setValue(15);
   spin.show();
@@ -216,11 +216,11 @@ TEST(SpinEditValueRules, ArrowButtonsStep) {
 }
 
 TEST(SpinEditAccessibility, ValueIsReadAndSetUnderQtsNames) {
-  TSpinEdit spin;
+  SpinEditWidget spin;
   spin.setMaxValue(50);
   spin.setValue(15);
   int changes = 0;
-  QObject::connect(&spin, &TSpinEdit::OnChange, [&] { ++changes; });
+  QObject::connect(&spin, &SpinEditWidget::OnChange, [&] { ++changes; });
   QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&spin)->valueInterface();
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(value->currentValue().toInt(), 15);

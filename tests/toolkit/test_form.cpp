@@ -1,18 +1,11 @@
 #include "test_form.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 #include <stdexcept>
 
 #include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
 
 TTestForm* TestForm = nullptr;
 
@@ -20,8 +13,8 @@ void TestFormFixture::SetUp() {
   RequireDerivedFormResource = true;
   Application->CreateForm(TestForm);
   if (!shown_) return;
-  TestForm->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm));
+  TestForm->Window()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(TestForm->Window()));
 }
 
 void TestFormFixture::TearDown() {
@@ -30,59 +23,79 @@ void TestFormFixture::TearDown() {
   RequireDerivedFormResource = false;
 }
 
+TTestForm::TTestForm() {
+  Publish("FormShow", &TTestForm::FormShow);
+  Publish("FormActivate", &TTestForm::FormActivate);
+  Publish("SpinEdit1Change", &TTestForm::SpinEdit1Change);
+  Publish("CheckBox1Change", &TTestForm::CheckBox1Change);
+  Publish("BitBtn1Click", &TTestForm::BitBtn1Click);
+  Publish("BitBtn2Click", &TTestForm::BitBtn2Click);
+  Publish("MenuItem5Click", &TTestForm::MenuItem5Click);
+}
+
 void TTestForm::BindComponents() {
   ReferenceSetWhileBuilding = TestForm == this;
-  GroupBox1 = Component<QGroupBox>("GroupBox1");
-  GroupBox2 = Component<QGroupBox>("GroupBox2");
+  GroupBox1 = Component<TGroupBox>("GroupBox1");
+  GroupBox2 = Component<TGroupBox>("GroupBox2");
   SpinEdit1 = Component<TSpinEdit>("SpinEdit1");
-  Label1 = Component<QLabel>("Label1");
-  Label2 = Component<QLabel>("Label2");
-  CheckBox1 = Component<QCheckBox>("CheckBox1");
-  CheckBox2 = Component<QCheckBox>("CheckBox2");
-  Edit1 = Component<QLineEdit>("Edit1");
-  Edit2 = Component<QLineEdit>("Edit2");
+  Label1 = Component<TLabel>("Label1");
+  Label2 = Component<TLabel>("Label2");
+  CheckBox1 = Component<TCheckBox>("CheckBox1");
+  CheckBox2 = Component<TCheckBox>("CheckBox2");
+  Edit1 = Component<TEdit>("Edit1");
+  Edit2 = Component<TEdit>("Edit2");
   Image1 = Component<TImage>("Image1");
   Bevel1 = Component<TBevel>("Bevel1");
   BitBtn1 = Component<TBitBtn>("BitBtn1");
   BitBtn2 = Component<TBitBtn>("BitBtn2");
-  MenuItem5 = Component<QAction>("MenuItem5");
+  MenuItem5 = Component<TMenuItem>("MenuItem5");
 }
 
-void TTestForm::FormShow(QObject*) {
-  Calls << QStringLiteral("FormShow");
+std::string TTestForm::CallList() const {
+  std::string list;
+  for (const std::string& call : Calls) list += (list.empty() ? "" : ",") + call;
+  return list;
 }
 
-void TTestForm::FormActivate(QObject*) {
-  Calls << QStringLiteral("FormActivate");
+FormWindow* TTestForm::Window() const {
+  return FaceWindow(this);
 }
 
-void TTestForm::SpinEdit1Change(QObject*) {
-  Calls << QStringLiteral("SpinEdit1Change %1").arg(SpinEdit1->value());
+void TTestForm::FormShow(TObject*) {
+  Calls.push_back("FormShow");
 }
 
-void TTestForm::CheckBox1Change(QObject*) {
-  Calls << QStringLiteral("CheckBox1Change %1").arg(CheckBox1->isChecked());
+void TTestForm::FormActivate(TObject*) {
+  Calls.push_back("FormActivate");
 }
 
-void TTestForm::BitBtn1Click(QObject*) {
-  Calls << QStringLiteral("BitBtn1Click");
-  Edit1->setText(QStringLiteral("half done"));
+void TTestForm::SpinEdit1Change(TObject*) {
+  Calls.push_back("SpinEdit1Change " + std::to_string(SpinEdit1->Value()));
+}
+
+void TTestForm::CheckBox1Change(TObject*) {
+  Calls.push_back("CheckBox1Change " + std::to_string(CheckBox1->Checked()));
+}
+
+void TTestForm::BitBtn1Click(TObject*) {
+  Calls.push_back("BitBtn1Click");
+  Edit1->SetText("half done");
   throw std::runtime_error("disk full while saving the result");
 }
 
-void TTestForm::BitBtn2Click(QObject* Sender) {
-  Calls << QStringLiteral("BitBtn2Click from %1")
-               .arg(Sender != nullptr ? Sender->objectName() : QStringLiteral("nobody"));
+void TTestForm::BitBtn2Click(TObject* Sender) {
+  const auto* component = dynamic_cast<TComponent*>(Sender);
+  Calls.push_back("BitBtn2Click from " + (component != nullptr ? component->Name() : "nobody"));
 }
 
-void TTestForm::MenuItem5Click(QObject*) {
-  Calls << QStringLiteral("MenuItem5Click");
+void TTestForm::MenuItem5Click(TObject*) {
+  Calls.push_back("MenuItem5Click");
 }
 
 void TMisboundForm::BindComponents() {
-  Component<QCheckBox>("SpinEdit1");
+  Component<TCheckBox>("SpinEdit1");
 }
 
 void TUnboundForm::BindComponents() {
-  Component<QLabel>("Label9");
+  Component<TLabel>("Label9");
 }

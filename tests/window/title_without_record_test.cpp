@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "toolkit/application.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
 #include "window/main.h"
 
 class TitleWithoutRecordTest : public QObject {
@@ -19,10 +21,11 @@ class TitleWithoutRecordTest : public QObject {
     QVERIFY(GetVersionString().empty());
     auto form = std::make_unique<TForm1>();
     form->LoadFromFormDescription();
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->windowTitle(), QString("Password Generator"));
+    FormWindow* window = FaceWindow(form.get());
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->windowTitle(), QString("Password Generator"));
 
     QString text;
     QTimer::singleShot(0, this, [&] {
@@ -31,12 +34,12 @@ class TitleWithoutRecordTest : public QObject {
         QTest::keyClick(box, Qt::Key_Escape);
       }
     });
-    form->MenuItem5->trigger();
+    form->MenuItem5->Click();
     QVERIFY(text.contains("Password Generator"));
     QVERIFY(!text.contains("version"));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->windowTitle(), QString("Password Generator"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->windowTitle(), QString("Password Generator"));
   }
 };
 

@@ -34,10 +34,12 @@
 #include "generator/options.h"
 #include "platform/tools/version_record_writer.h"
 #include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/bevel.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 #include "window/main.h"
 
 namespace {
@@ -61,7 +63,7 @@ struct ControlRow {
 // The controls as the form description stores them, before any handler ran.
 const ControlRow kControls[] = {
     {"GroupBox1",
-     "QGroupBox",
+     "TGroupBox",
      "ClientArea",
      {5, 5, 525, 137},
      Sizing::Kept,
@@ -88,7 +90,7 @@ const ControlRow kControls[] = {
      false,
      false},
     {"Label1",
-     "QLabel",
+     "TLabel",
      "GroupBox1",
      {9, 18, 49, 15},
      Sizing::FitsText,
@@ -97,7 +99,7 @@ const ControlRow kControls[] = {
      true,
      false},
     {"Label2",
-     "QLabel",
+     "TLabel",
      "GroupBox1",
      {9, 64, 51, 15},
      Sizing::FitsText,
@@ -106,7 +108,7 @@ const ControlRow kControls[] = {
      false,
      false},
     {"CheckBox1",
-     "QCheckBox",
+     "TCheckBox",
      "GroupBox1",
      {9, 40, 70, 19},
      Sizing::FitsText,
@@ -115,7 +117,7 @@ const ControlRow kControls[] = {
      true,
      true},
     {"CheckBox2",
-     "QCheckBox",
+     "TCheckBox",
      "GroupBox1",
      {177, 14, 137, 19},
      Sizing::FitsText,
@@ -124,7 +126,7 @@ const ControlRow kControls[] = {
      true,
      true},
     {"CheckBox3",
-     "QCheckBox",
+     "TCheckBox",
      "GroupBox1",
      {177, 32, 149, 19},
      Sizing::FitsText,
@@ -133,7 +135,7 @@ const ControlRow kControls[] = {
      true,
      true},
     {"CheckBox4",
-     "QCheckBox",
+     "TCheckBox",
      "GroupBox1",
      {177, 50, 97, 19},
      Sizing::FitsText,
@@ -142,7 +144,7 @@ const ControlRow kControls[] = {
      true,
      true},
     {"CheckBox5",
-     "QCheckBox",
+     "TCheckBox",
      "GroupBox1",
      {372, 32, 115, 19},
      Sizing::FitsText,
@@ -151,7 +153,7 @@ const ControlRow kControls[] = {
      true,
      true},
     {"CheckBox6",
-     "QCheckBox",
+     "TCheckBox",
      "GroupBox1",
      {372, 15, 114, 19},
      Sizing::FitsText,
@@ -160,7 +162,7 @@ const ControlRow kControls[] = {
      true,
      true},
     {"CheckBox7",
-     "QCheckBox",
+     "TCheckBox",
      "GroupBox1",
      {372, 56, 20, 19},
      Sizing::FitsText,
@@ -169,7 +171,7 @@ const ControlRow kControls[] = {
      true,
      false},
     {"Edit2",
-     "QLineEdit",
+     "TEdit",
      "GroupBox1",
      {392, 56, 107, 23},
      Sizing::FitsHeight,
@@ -188,7 +190,7 @@ const ControlRow kControls[] = {
      false},
     {"Bevel1", "TBevel", "GroupBox1", {156, 14, 8, 94}, Sizing::Kept, "", "", true, false},
     {"GroupBox2",
-     "QGroupBox",
+     "TGroupBox",
      "ClientArea",
      {5, 147, 525, 141},
      Sizing::Kept,
@@ -196,7 +198,7 @@ const ControlRow kControls[] = {
      "",
      true,
      false},
-    {"Edit1", "QLineEdit", "GroupBox2", {9, 8, 494, 23}, Sizing::FitsHeight, "", "", true, false},
+    {"Edit1", "TEdit", "GroupBox2", {9, 8, 494, 23}, Sizing::FitsHeight, "", "", true, false},
     {"BitBtn1",
      "TBitBtn",
      "GroupBox2",
@@ -223,7 +225,7 @@ const char* const kTabOrder[] = {"SpinEdit1", "SpinEdit2", "CheckBox1", "CheckBo
 
 QString TextOf(QWidget* widget) {
   if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
-  if (auto* spin = qobject_cast<TSpinEdit*>(widget)) return spin->lineEdit()->text();
+  if (auto* spin = qobject_cast<SpinEditWidget*>(widget)) return spin->lineEdit()->text();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
@@ -264,15 +266,27 @@ class WindowTest : public QObject {
  private:
   std::unique_ptr<TForm1> Form;
 
+  // The Qt objects behind the form and its components.
+  FormWindow* Window() const { return FaceWindow(Form.get()); }
+  static SpinEditWidget* Face(TSpinEdit* c) { return FaceObject<SpinEditWidget>(c); }
+  static QCheckBox* Face(TCheckBox* c) { return FaceObject<QCheckBox>(c); }
+  static QLineEdit* Face(TEdit* c) { return FaceObject<QLineEdit>(c); }
+  static QLabel* Face(TLabel* c) { return FaceObject<QLabel>(c); }
+  static ImageWidget* Face(TImage* c) { return FaceObject<ImageWidget>(c); }
+  static BitBtnWidget* Face(TBitBtn* c) { return FaceObject<BitBtnWidget>(c); }
+  static QMenuBar* Face(TMainMenu* c) { return FaceObject<QMenuBar>(c); }
+  static QAction* Face(TMenuItem* c) { return FaceObject<QAction>(c); }
+  static QMenu* Menu(TMenuItem* c) { return FaceObject<QMenu>(c); }
+
   // The first show runs FormShow, activation runs FormActivate.
   void ShowForm() {
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window()));
+    Window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window()));
   }
 
-  QWidget* Named(const char* name) { return Form->findChild<QWidget*>(name); }
+  QWidget* Named(const char* name) { return Window()->findChild<QWidget*>(name); }
 
   void TypeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
@@ -283,17 +297,17 @@ class WindowTest : public QObject {
       QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
   }
 
-  void Generate() { QTest::mouseClick(Form->BitBtn1, Qt::LeftButton); }
+  void Generate() { QTest::mouseClick(Face(Form->BitBtn1), Qt::LeftButton); }
 
   // The controls a password is made from: class boxes, user characters, lengths.
   void SetChoice(bool lower, bool upper, bool digits, bool special, bool own,
                  const QString& ownText) {
-    Form->CheckBox2->setChecked(lower);
-    Form->CheckBox3->setChecked(upper);
-    Form->CheckBox4->setChecked(digits);
-    Form->CheckBox6->setChecked(special);
-    Form->CheckBox7->setChecked(own);
-    TypeInto(Form->Edit2, ownText);
+    Face(Form->CheckBox2)->setChecked(lower);
+    Face(Form->CheckBox3)->setChecked(upper);
+    Face(Form->CheckBox4)->setChecked(digits);
+    Face(Form->CheckBox6)->setChecked(special);
+    Face(Form->CheckBox7)->setChecked(own);
+    TypeInto(Face(Form->Edit2), ownText);
   }
 
  private slots:
@@ -308,7 +322,8 @@ class WindowTest : public QObject {
     for (const auto& row : kControls) {
       QWidget* widget = Named(row.name);
       QVERIFY2(widget, row.name);
-      QVERIFY2(widget->inherits(row.kind), row.name);
+      QCOMPARE(QString::fromStdString(Form->FindComponent(row.name)->ClassName()),
+               QString(row.kind));
       QCOMPARE(widget->parentWidget()->objectName(), QString(row.parent));
       QCOMPARE(TextOf(widget), QString(row.text));
       QCOMPARE(widget->toolTip(), QString(row.hint));
@@ -317,22 +332,22 @@ class WindowTest : public QObject {
       if (auto* box = qobject_cast<QCheckBox*>(widget))
         QVERIFY2(box->isChecked() == row.checked, row.name);
     }
-    QCOMPARE(Form->windowTitle(), QString("Password Generator"));
-    QCOMPARE(Form->SpinEdit1->minValue(), 0);
-    QCOMPARE(Form->SpinEdit1->maxValue(), 100);
-    QCOMPARE(Form->SpinEdit1->increment(), 1);
-    QCOMPARE(Form->SpinEdit2->minValue(), 0);
-    QCOMPARE(Form->SpinEdit2->maxValue(), 100);
-    QCOMPARE(Form->SpinEdit2->increment(), 1);
-    QVERIFY(Form->Image1->pixmap().size() == QSize(16, 16));
-    QVERIFY(Form->Image1->pixmap().hasAlphaChannel());
-    QVERIFY(!Form->windowIcon().isNull());
-    QVERIFY(Form->windowIcon().availableSizes().contains(QSize(96, 96)));
+    QCOMPARE(Window()->windowTitle(), QString("Password Generator"));
+    QCOMPARE(Face(Form->SpinEdit1)->minValue(), 0);
+    QCOMPARE(Face(Form->SpinEdit1)->maxValue(), 100);
+    QCOMPARE(Face(Form->SpinEdit1)->increment(), 1);
+    QCOMPARE(Face(Form->SpinEdit2)->minValue(), 0);
+    QCOMPARE(Face(Form->SpinEdit2)->maxValue(), 100);
+    QCOMPARE(Face(Form->SpinEdit2)->increment(), 1);
+    QVERIFY(Face(Form->Image1)->pixmap().size() == QSize(16, 16));
+    QVERIFY(Face(Form->Image1)->pixmap().hasAlphaChannel());
+    QVERIFY(!Window()->windowIcon().isNull());
+    QVERIFY(Window()->windowIcon().availableSizes().contains(QSize(96, 96)));
   }
 
   void onlyTheFourHintedControlsHaveHints() {
     QStringList hinted;
-    for (QWidget* widget : Form->findChildren<QWidget*>())
+    for (QWidget* widget : Window()->findChildren<QWidget*>())
       if (!widget->toolTip().isEmpty()) hinted << widget->objectName();
     hinted.sort();
     QCOMPARE(hinted, QStringList({"CheckBox5", "CheckBox6", "Edit2", "Image1"}));
@@ -340,9 +355,9 @@ class WindowTest : public QObject {
 
   void geometryFollowsTheLayoutRules() {
     ShowForm();
-    QCOMPARE(Form->centralWidget()->size(), QSize(535, 293));
-    QCOMPARE(Form->minimumSize(), Form->maximumSize());
-    QVERIFY(!(Form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(Window()->centralWidget()->size(), QSize(535, 293));
+    QCOMPARE(Window()->minimumSize(), Window()->maximumSize());
+    QVERIFY(!(Window()->windowFlags() & Qt::WindowMaximizeButtonHint));
     for (const auto& row : kControls) {
       QWidget* widget = Named(row.name);
       QPoint origin;
@@ -386,14 +401,14 @@ class WindowTest : public QObject {
 
   void tabOrderRunsThroughBothGroups() {
     ShowForm();
-    Form->CheckBox1->click();  // free length, so the maximum field takes focus too
-    Form->SpinEdit1->setFocus();
+    Face(Form->CheckBox1)->click();  // free length, so the maximum field takes focus too
+    Face(Form->SpinEdit1)->setFocus();
     QSet<QString> names;
     for (const char* name : kTabOrder) names.insert(name);
     QStringList visited;
     for (std::size_t i = 0; i <= std::size(kTabOrder); ++i) {
       QWidget* focus = QApplication::focusWidget();
-      while (focus && focus != Form.get() && !names.contains(focus->objectName()))
+      while (focus && focus != Window() && !names.contains(focus->objectName()))
         focus = focus->parentWidget();
       visited << (focus ? focus->objectName() : QString("(none)"));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -405,13 +420,16 @@ class WindowTest : public QObject {
   }
 
   void menuHoldsHelpWithTwoCommands() {
-    QCOMPARE(Form->menuBar(), Form->MainMenu1);
-    QCOMPARE(Form->MainMenu1->actions(), QList<QAction*>({Form->MenuItem1->menuAction()}));
-    QCOMPARE(Form->MenuItem1->title(), QString("Help"));
-    QCOMPARE(Form->MenuItem1->actions(), QList<QAction*>({Form->MenuItem5, Form->MenuItem2}));
-    QCOMPARE(Form->MenuItem5->text(), QString("About"));
-    QCOMPARE(Form->MenuItem2->text(), QString("Check for new version"));
-    for (QAction* item : {Form->MenuItem1->menuAction(), Form->MenuItem5, Form->MenuItem2}) {
+    QCOMPARE(Window()->menuBar(), Face(Form->MainMenu1));
+    QCOMPARE(Face(Form->MainMenu1)->actions(),
+             QList<QAction*>({Menu(Form->MenuItem1)->menuAction()}));
+    QCOMPARE(Menu(Form->MenuItem1)->title(), QString("Help"));
+    QCOMPARE(Menu(Form->MenuItem1)->actions(),
+             QList<QAction*>({Face(Form->MenuItem5), Face(Form->MenuItem2)}));
+    QCOMPARE(Face(Form->MenuItem5)->text(), QString("About"));
+    QCOMPARE(Face(Form->MenuItem2)->text(), QString("Check for new version"));
+    for (QAction* item :
+         {Menu(Form->MenuItem1)->menuAction(), Face(Form->MenuItem5), Face(Form->MenuItem2)}) {
       QVERIFY(item->shortcut().isEmpty());
       QVERIFY(!item->isCheckable());
       QVERIFY(item->icon().isNull());
@@ -423,20 +441,21 @@ class WindowTest : public QObject {
   void buttonsAreNeverDefault() {
     ShowForm();
     int presses = 0;
-    for (QPushButton* button :
-         {static_cast<QPushButton*>(Form->BitBtn1), static_cast<QPushButton*>(Form->BitBtn2)}) {
+    for (QPushButton* button : {static_cast<QPushButton*>(Face(Form->BitBtn1)),
+                                static_cast<QPushButton*>(Face(Form->BitBtn2))}) {
       QVERIFY(!button->isDefault() && !button->autoDefault());
       connect(button, &QPushButton::clicked, this, [&] { ++presses; });
     }
-    Form->Edit1->setText("kept");
-    for (QWidget* field : {static_cast<QWidget*>(Form->Edit1), static_cast<QWidget*>(Form->Edit2),
-                           static_cast<QWidget*>(Form->SpinEdit1->lineEdit())}) {
+    Face(Form->Edit1)->setText("kept");
+    for (QWidget* field :
+         {static_cast<QWidget*>(Face(Form->Edit1)), static_cast<QWidget*>(Face(Form->Edit2)),
+          static_cast<QWidget*>(Face(Form->SpinEdit1)->lineEdit())}) {
       field->setFocus();
       for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(field, key);
     }
     QCOMPARE(presses, 0);
-    QCOMPARE(Form->Edit1->text(), QString("kept"));
-    QVERIFY(Form->isVisible());
+    QCOMPARE(Face(Form->Edit1)->text(), QString("kept"));
+    QVERIFY(Window()->isVisible());
   }
 
   // Each scenario starts from the shown window (minimum 15, fixed size).
@@ -494,24 +513,24 @@ class WindowTest : public QObject {
           case Op::None:
             break;
           case Op::TypeMin:
-            TypeInto(Form->SpinEdit1->lineEdit(), step.text);
+            TypeInto(Face(Form->SpinEdit1)->lineEdit(), step.text);
             break;
           case Op::TypeMax:
-            TypeInto(Form->SpinEdit2->lineEdit(), step.text);
+            TypeInto(Face(Form->SpinEdit2)->lineEdit(), step.text);
             break;
           case Op::UpMin:
-            QTest::keyClick(Form->SpinEdit1->lineEdit(), Qt::Key_Up);
+            QTest::keyClick(Face(Form->SpinEdit1)->lineEdit(), Qt::Key_Up);
             break;
           case Op::DownMax:
-            QTest::keyClick(Form->SpinEdit2->lineEdit(), Qt::Key_Down);
+            QTest::keyClick(Face(Form->SpinEdit2)->lineEdit(), Qt::Key_Down);
             break;
           case Op::ToggleFixed:
-            QTest::mouseClick(Form->CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(Face(Form->CheckBox1), Qt::LeftButton);
             break;
         }
-        const State got{Form->SpinEdit1->value(),     Form->SpinEdit2->value(),
-                        Form->SpinEdit2->minValue(),  Form->CheckBox1->isChecked(),
-                        Form->SpinEdit2->isEnabled(), Form->Image1->isVisible()};
+        const State got{Face(Form->SpinEdit1)->value(),     Face(Form->SpinEdit2)->value(),
+                        Face(Form->SpinEdit2)->minValue(),  Face(Form->CheckBox1)->isChecked(),
+                        Face(Form->SpinEdit2)->isEnabled(), Face(Form->Image1)->isVisible()};
         const State& want = step.want;
         const QString where = QStringLiteral(
                                   "%1, step %2: min %3 max %4 low %5 fixed %6 "
@@ -528,16 +547,16 @@ class WindowTest : public QObject {
                      got.fixed == want.fixed && got.maxEnabled == want.maxEnabled &&
                      got.picture == want.picture,
                  qPrintable(where));
-        QVERIFY2(Form->Label2->isEnabled() == want.maxEnabled, qPrintable(where));
+        QVERIFY2(Face(Form->Label2)->isEnabled() == want.maxEnabled, qPrintable(where));
       }
     }
   }
 
   void typedTextStaysAsTyped() {
     ShowForm();
-    TypeInto(Form->SpinEdit1->lineEdit(), "150");
-    QCOMPARE(Form->SpinEdit1->lineEdit()->text(), QString("150"));
-    QCOMPARE(Form->SpinEdit2->lineEdit()->text(), QString("100"));
+    TypeInto(Face(Form->SpinEdit1)->lineEdit(), "150");
+    QCOMPARE(Face(Form->SpinEdit1)->lineEdit()->text(), QString("150"));
+    QCOMPARE(Face(Form->SpinEdit2)->lineEdit()->text(), QString("100"));
   }
 
   // Which box feeds which field of the options record.
@@ -554,7 +573,7 @@ class WindowTest : public QObject {
                            {"CheckBox5", &TDadIzi::Unique}};
     for (const auto& c : kCases) {
       for (bool ticked : {false, true}) {
-        Form->findChild<QCheckBox*>(c.untick)->setChecked(ticked);
+        Window()->findChild<QCheckBox*>(c.untick)->setChecked(ticked);
         Generate();
         QVERIFY2(GenOptions.*(c.field) == ticked, c.untick);
       }
@@ -572,7 +591,7 @@ class WindowTest : public QObject {
     Generate();
     const auto pool = Pool({LowerSet, UpperSet, DigitSet, SpecialSet});
     QCOMPARE(pool.size(), std::size_t{74});
-    const auto password = CodePoints(Form->Edit1->text());
+    const auto password = CodePoints(Face(Form->Edit1)->text());
     QCOMPARE(password.size(), std::size_t{15});
     for (std::size_t i = 0; i < password.size(); ++i)
       QVERIFY2(pool.find(password[i]) != std::u32string::npos,
@@ -582,13 +601,13 @@ class WindowTest : public QObject {
   // Both ends of the range can be drawn.
   void generateWithAFreeRange() {
     ShowForm();
-    Form->CheckBox1->click();
-    TypeInto(Form->SpinEdit1->lineEdit(), "8");
-    TypeInto(Form->SpinEdit2->lineEdit(), "12");
+    Face(Form->CheckBox1)->click();
+    TypeInto(Face(Form->SpinEdit1)->lineEdit(), "8");
+    TypeInto(Face(Form->SpinEdit2)->lineEdit(), "12");
     std::set<std::size_t> lengths;
     for (int i = 0; i < 200; ++i) {
       Generate();
-      lengths.insert(CodePoints(Form->Edit1->text()).size());
+      lengths.insert(CodePoints(Face(Form->Edit1)->text()).size());
     }
     QString seen;
     for (std::size_t length : lengths) seen += QString::number(length) + ' ';
@@ -617,10 +636,10 @@ class WindowTest : public QObject {
     ShowForm();
     for (const auto& c : kCases) {
       SetChoice(c.lower, c.upper, c.digits, c.special, c.own, QString::fromUtf8(c.ownText));
-      Form->Edit1->setText("earlier text");
+      Face(Form->Edit1)->setText("earlier text");
       Generate();
       QVERIFY2(GenOptions.CustomChars == c.customChars, c.name);
-      const auto password = CodePoints(Form->Edit1->text());
+      const auto password = CodePoints(Face(Form->Edit1)->text());
       if (c.pool.empty()) {
         QVERIFY2(password.empty(), c.name);
         continue;
@@ -635,18 +654,18 @@ class WindowTest : public QObject {
     // the start of its input: a pool of it alone puts it first.
     ShowForm();
     SetChoice(false, false, false, false, true, "");
-    Form->Edit2->setText(QString(QChar(0xFEFF)));  // as pasted: it has no key
+    Face(Form->Edit2)->setText(QString(QChar(0xFEFF)));  // as pasted: it has no key
     Generate();
-    QCOMPARE(Form->Edit1->text(), QString(15, QChar(0xFEFF)));
+    QCOMPARE(Face(Form->Edit1)->text(), QString(15, QChar(0xFEFF)));
   }
 
   void generateTwiceReplacesTheFirst() {
     ShowForm();
     Generate();
-    const QString first = Form->Edit1->text();
+    const QString first = Face(Form->Edit1)->text();
     Generate();
-    QCOMPARE(CodePoints(Form->Edit1->text()).size(), std::size_t{15});
-    QVERIFY2(Form->Edit1->text() != first, "the second password equals the first");
+    QCOMPARE(CodePoints(Face(Form->Edit1)->text()).size(), std::size_t{15});
+    QVERIFY2(Face(Form->Edit1)->text() != first, "the second password equals the first");
   }
 
   void copyPutsTheFieldOnTheClipboard() {
@@ -661,18 +680,19 @@ class WindowTest : public QObject {
         {"edited by the user",
          [&] {
            Generate();
-           Form->Edit1->setFocus();
-           QTest::keyClick(Form->Edit1, Qt::Key_End);
-           QTest::sendKeyEvent(QTest::Click, Form->Edit1, Qt::Key_unknown, "ü!", Qt::NoModifier);
+           Face(Form->Edit1)->setFocus();
+           QTest::keyClick(Face(Form->Edit1), Qt::Key_End);
+           QTest::sendKeyEvent(QTest::Click, Face(Form->Edit1), Qt::Key_unknown, "ü!",
+                               Qt::NoModifier);
          }},
-        {"typed text", [&] { TypeInto(Form->Edit1, "hello, wörld"); }},
-        {"empty", [&] { Form->Edit1->clear(); }},
+        {"typed text", [&] { TypeInto(Face(Form->Edit1), "hello, wörld"); }},
+        {"empty", [&] { Face(Form->Edit1)->clear(); }},
     };
     for (const auto& c : kCases) {
       clipboard->setText("earlier clipboard text");
       c.prepare();
-      QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
-      QVERIFY2(clipboard->text() == Form->Edit1->text(), c.name);
+      QTest::mouseClick(Face(Form->BitBtn2), Qt::LeftButton);
+      QVERIFY2(clipboard->text() == Face(Form->Edit1)->text(), c.name);
       QStringList formats = clipboard->mimeData()->formats();
       formats.sort();
       QVERIFY2(formats == QStringList({"text/plain", "x-kde-passwordManagerHint"}), c.name);
@@ -722,8 +742,8 @@ class WindowTest : public QObject {
       QVERIFY2(labels.first().first->role() == QAccessible::StaticText, spin);
     }
     // Captions stay as they are.
-    QCOMPARE(Form->CheckBox7->text(), QString());
-    QCOMPARE(Form->Label1->text(), QString("Min. size:"));
+    QCOMPARE(Face(Form->CheckBox7)->text(), QString());
+    QCOMPARE(Face(Form->Label1)->text(), QString("Min. size:"));
   }
 
   // The warning picture is there for a screen reader only while it is shown,
@@ -731,18 +751,18 @@ class WindowTest : public QObject {
   // warning is read with the field.
   void warningPictureIsExposedOnlyWhileShown() {
     ShowForm();
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Form->Image1);
-    QAccessibleInterface* minimum = QAccessible::queryAccessibleInterface(Form->SpinEdit1);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Face(Form->Image1));
+    QAccessibleInterface* minimum = QAccessible::queryAccessibleInterface(Face(Form->SpinEdit1));
     QVERIFY(picture->state().invisible);
     QCOMPARE(minimum->text(QAccessible::Description), QString());
-    Form->SpinEdit1->setValue(7);
+    Face(Form->SpinEdit1)->setValue(7);
     QVERIFY(!picture->state().invisible);
     QCOMPARE(picture->text(QAccessible::Name), QString("At least 8 character recommended!"));
     QCOMPARE(minimum->text(QAccessible::Description), QString("At least 8 character recommended!"));
-    Form->SpinEdit1->setValue(8);
+    Face(Form->SpinEdit1)->setValue(8);
     QVERIFY(picture->state().invisible);
     QCOMPARE(minimum->text(QAccessible::Description), QString());
-    QCOMPARE(Form->SpinEdit2->accessibleDescription(), QString());
+    QCOMPARE(Face(Form->SpinEdit2)->accessibleDescription(), QString());
   }
 
   // A screen reader sets a length through the spin edit's value, and the
@@ -750,49 +770,50 @@ class WindowTest : public QObject {
   void lengthsAreSetThroughTheAccessibleValue() {
     ShowForm();
     QAccessibleValueInterface* min =
-        QAccessible::queryAccessibleInterface(Form->SpinEdit1)->valueInterface();
+        QAccessible::queryAccessibleInterface(Face(Form->SpinEdit1))->valueInterface();
     QAccessibleValueInterface* max =
-        QAccessible::queryAccessibleInterface(Form->SpinEdit2)->valueInterface();
+        QAccessible::queryAccessibleInterface(Face(Form->SpinEdit2))->valueInterface();
     QVERIFY(min && max);
     QCOMPARE(min->currentValue().toInt(), 15);
     QCOMPARE(min->minimumValue().toInt(), 0);
     QCOMPARE(min->maximumValue().toInt(), 100);
     min->setCurrentValue(6);
-    QCOMPARE(Form->SpinEdit1->value(), 6);
-    QCOMPARE(Form->SpinEdit1->lineEdit()->text(), QString("6"));
+    QCOMPARE(Face(Form->SpinEdit1)->value(), 6);
+    QCOMPARE(Face(Form->SpinEdit1)->lineEdit()->text(), QString("6"));
     QCOMPARE(max->currentValue().toInt(), 6);
-    QVERIFY(Form->Image1->isVisible());
-    Form->CheckBox1->setChecked(false);
+    QVERIFY(Face(Form->Image1)->isVisible());
+    Face(Form->CheckBox1)->setChecked(false);
     max->setCurrentValue(30);
-    QCOMPARE(Form->SpinEdit2->value(), 30);
+    QCOMPARE(Face(Form->SpinEdit2)->value(), 30);
     QCOMPARE(max->minimumValue().toInt(), 6);
   }
 
   void titleCarriesTheVersionOnce() {
-    QSignalSpy activations(Form.get(), SIGNAL(OnActivate()));
+    QSignalSpy activations(Window(), SIGNAL(OnActivate()));
     ShowForm();
     const QString want = QStringLiteral("Password Generator version " PG_TEST_PROJECT_VERSION);
-    QCOMPARE(Form->windowTitle(), want);
+    QCOMPARE(Window()->windowTitle(), want);
 
     // Another form of the program takes the focus and gives it back.
     TForm other;
-    other.setWindowTitle("other");
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    FormWindow* otherWindow = FaceWindow(&other);
+    other.SetCaption("other");
+    otherWindow->show();
+    otherWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(otherWindow));
+    Window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window()));
     QVERIFY(activations.count() >= 2);
-    QCOMPARE(Form->windowTitle(), want);
+    QCOMPARE(Window()->windowTitle(), want);
 
     // The About box is such a window too.
     QTimer::singleShot(0, this, [] {
       if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
     });
-    Form->MenuItem5->trigger();
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    QCOMPARE(Form->windowTitle(), want);
+    Form->MenuItem5->Click();
+    Window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window()));
+    QCOMPARE(Window()->windowTitle(), want);
   }
 
   void aboutBoxNamesProgramVersionAndMaker() {
@@ -814,7 +835,7 @@ class WindowTest : public QObject {
       QTest::keyClick(box, Qt::Key_Escape);
       closed = true;
     });
-    Form->MenuItem5->trigger();
+    Form->MenuItem5->Click();
     QVERIFY(closed);
     QCOMPARE(title, QString("Password Generator"));
     QVERIFY(text.contains("Password Generator"));
@@ -866,7 +887,7 @@ class WindowTest : public QObject {
     QList<QUrl> opened;
     UrlCatcher catcher(&opened);
     QDesktopServices::setUrlHandler(want.scheme(), &catcher, "open");
-    Form->MenuItem2->trigger();
+    Form->MenuItem2->Click();
     QDesktopServices::unsetUrlHandler(want.scheme());
     QCOMPARE(opened, QList<QUrl>({want}));
   }

@@ -1,4 +1,4 @@
-#include "toolkit/accessible_edit.h"
+#include "toolkit/qt/accessible_edit.h"
 
 #include <QAbstractSpinBox>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "toolkit/accessible_text.h"
+#include "toolkit/qt/accessible_text.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "toolkit/form_loader.h"
+#include "toolkit/qt/form_loader.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "toolkit/bevel.h"
-#include "toolkit/bit_btn.h"
-#include "toolkit/image.h"
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/bevel.h"
+#include "toolkit/qt/bit_btn.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
 
 namespace {
 
@@ -39,13 +39,13 @@ QWidget* TFormLoader::createWidget(const QString& className, QWidget* parent, co
   }
   QWidget* widget = nullptr;
   if (className == QLatin1String("TSpinEdit"))
-    widget = new TSpinEdit(parent);
+    widget = new SpinEditWidget(parent);
   else if (className == QLatin1String("TBitBtn"))
-    widget = new TBitBtn(parent);
+    widget = new BitBtnWidget(parent);
   else if (className == QLatin1String("TImage"))
-    widget = new TImage(parent);
+    widget = new ImageWidget(parent);
   else if (className == QLatin1String("TBevel"))
-    widget = new TBevel(parent);
+    widget = new BevelWidget(parent);
   else
     return QUiLoader::createWidget(className, parent, name);
   widget->setObjectName(name);

@@ -9,13 +9,13 @@
 // QLabel's own `pixmap` property, or name its file with `PictureFile`: the
 // picture then takes the file's own size and is drawn at the screen's pixel
 // density, so a vector picture (SVG) stays sharp on a high-density screen.
-class TImage : public QLabel {
+class ImageWidget : public QLabel {
   Q_OBJECT
   Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
   Q_PROPERTY(QString PictureFile READ pictureFile WRITE setPictureFile)
 
  public:
-  explicit TImage(QWidget* parent = nullptr);
+  explicit ImageWidget(QWidget* parent = nullptr);
 
   QPixmap picture() const { return pixmap(); }
   void setPicture(const QPixmap& picture) { setPixmap(picture); }

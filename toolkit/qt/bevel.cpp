@@ -1,4 +1,4 @@
-#include "toolkit/bevel.h"
+#include "toolkit/qt/bevel.h"
 
 #include <qdrawutil.h>
 #include <QAccessible>
@@ -20,14 +20,14 @@ class TBevelAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* BevelAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("TBevel") && object->isWidgetType())
+  if (className == QLatin1String("BevelWidget") && object->isWidgetType())
     return new TBevelAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }
 
 }  // namespace
 
-TBevel::TBevel(QWidget* parent) : QWidget(parent) {
+BevelWidget::BevelWidget(QWidget* parent) : QWidget(parent) {
   static const bool accessibleInstalled = [] {
     QAccessible::installFactory(BevelAccessible);
     return true;
@@ -37,17 +37,17 @@ TBevel::TBevel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TBevel::setShape(const QString& shape) {
+void BevelWidget::setShape(const QString& shape) {
   shape_ = shape;
   update();
 }
 
-void TBevel::setBevelStyle(const QString& style) {
+void BevelWidget::setBevelStyle(const QString& style) {
   style_ = style;
   update();
 }
 
-void TBevel::paintEvent(QPaintEvent*) {
+void BevelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool lowered = style_ != QLatin1String("bsRaised");
   // An etched line is a dark line beside a light one; lowered puts the dark one first.

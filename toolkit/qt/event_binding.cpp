@@ -1,9 +1,10 @@
-#include "toolkit/event_binding.h"
+#include "toolkit/qt/event_binding.h"
 
 #include <QXmlStreamReader>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "toolkit/application.h"
 
@@ -20,7 +21,7 @@ std::string Describe(const TEventBinding& binding) {
       .toStdString();
 }
 
-void Report(const QString& message) {
+void Report(const std::string& message) {
   if (Application == nullptr) throw;  // nobody to show it: let it pass on
   Application->HandleException(message);
 }
@@ -55,11 +56,10 @@ QList<TEventBinding> TakeEventBindings(QByteArray& ui) {
   return bindings;
 }
 
-void BindEvents(QObject* root, const QList<TEventBinding>& bindings) {
+void BindEvents(QObject* root, TForm* form, const QList<TEventBinding>& bindings) {
   for (const TEventBinding& binding : bindings) {
     QObject* sender = FindByName(root, binding.sender);
-    QObject* receiver = FindByName(root, binding.receiver);
-    if (sender == nullptr || receiver == nullptr)
+    if (sender == nullptr || binding.receiver != root->objectName())
       throw std::runtime_error("event binding " + Describe(binding) + ": no such component");
     const int signalIndex = sender->metaObject()->indexOfSignal(
         QMetaObject::normalizedSignature(binding.signal.toUtf8().constData()).constData());
@@ -67,40 +67,31 @@ void BindEvents(QObject* root, const QList<TEventBinding>& bindings) {
       throw std::runtime_error("event binding " + Describe(binding) + ": no such event");
     const QMetaMethod signal = sender->metaObject()->method(signalIndex);
 
-    const QByteArray slot = QMetaObject::normalizedSignature(binding.slot.toUtf8().constData());
-    const QMetaObject* handlers = receiver->metaObject();
-    if (slot.endsWith("()")) {
-      const QByteArray withSender = slot.left(slot.size() - 1) + "QObject*)";
-      int handlerIndex = handlers->indexOfSlot(withSender.constData());
-      if (handlerIndex < 0) handlerIndex = handlers->indexOfSlot(slot.constData());
-      if (handlerIndex < 0)
-        throw std::runtime_error("event binding " + Describe(binding) + ": no such handler");
-      auto* call = new THandlerCall(sender, receiver, handlers->method(handlerIndex));
-      const QMetaMethod callSlot =
-          call->metaObject()->method(call->metaObject()->indexOfSlot("call()"));
-      QObject::connect(sender, signal, call, callSlot);
-    } else {
-      // A handler that takes the event's own arguments is connected as it is.
-      const int handlerIndex = handlers->indexOfSlot(slot.constData());
-      if (handlerIndex < 0 ||
-          !QObject::connect(sender, signal, receiver, handlers->method(handlerIndex)))
-        throw std::runtime_error("event binding " + Describe(binding) + ": no such handler");
-    }
+    // Handlers take the sender only; the event's own arguments are not passed.
+    const QString slot = binding.slot.trimmed();
+    const TNotifyEvent* handler = slot.endsWith(QLatin1String("()"))
+                                      ? form->MethodAddress(slot.chopped(2).toStdString())
+                                      : nullptr;
+    if (handler == nullptr)
+      throw std::runtime_error("event binding " + Describe(binding) + ": no such handler");
+    TObject* senderComponent = sender == root ? static_cast<TObject*>(form)
+                                              : form->FindComponent(binding.sender.toStdString());
+    auto* call = new THandlerCall(senderComponent, *handler, root);
+    const QMetaMethod callSlot =
+        call->metaObject()->method(call->metaObject()->indexOfSlot("call()"));
+    QObject::connect(sender, signal, call, callSlot);
   }
 }
 
-THandlerCall::THandlerCall(QObject* sender, QObject* receiver, const QMetaMethod& handler)
-    : QObject(receiver), sender_(sender), receiver_(receiver), handler_(handler) {}
+THandlerCall::THandlerCall(TObject* sender, TNotifyEvent handler, QObject* parent)
+    : QObject(parent), sender_(sender), handler_(std::move(handler)) {}
 
 void THandlerCall::call() {
   try {
-    if (handler_.parameterCount() == 1)
-      handler_.invoke(receiver_, Qt::DirectConnection, Q_ARG(QObject*, sender_.data()));
-    else
-      handler_.invoke(receiver_, Qt::DirectConnection);
+    handler_(sender_);
   } catch (const std::exception& error) {
-    Report(QString::fromUtf8(error.what()));
+    Report(error.what());
   } catch (...) {
-    Report(QStringLiteral("unknown error"));
+    Report("unknown error");
   }
 }

@@ -1,4 +1,4 @@
-#include "toolkit/accessible_description.h"
+#include "toolkit/qt/accessible_description.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "toolkit/accessible_text.h"
+#include "toolkit/qt/accessible_text.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "toolkit/hint_style.h"
+#include "toolkit/qt/hint_style.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -6,13 +6,13 @@
 // An etched line or frame that takes no input.
 // Shape: "bsLeftLine", "bsRightLine", "bsTopLine", "bsBottomLine", "bsBox",
 // "bsFrame" or "bsSpacer" (draws nothing); Style: "bsLowered" or "bsRaised".
-class TBevel : public QWidget {
+class BevelWidget : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Shape READ shape WRITE setShape)
   Q_PROPERTY(QString Style READ bevelStyle WRITE setBevelStyle)
 
  public:
-  explicit TBevel(QWidget* parent = nullptr);
+  explicit BevelWidget(QWidget* parent = nullptr);
 
   QString shape() const { return shape_; }
   void setShape(const QString& shape);

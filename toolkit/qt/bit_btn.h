@@ -13,12 +13,12 @@
 //     pixmap's own size, so it is drawn unscaled.
 // Alpha is kept either way. The button is never a default or auto-default
 // button: Enter in an edit field presses nothing.
-class TBitBtn : public QPushButton {
+class BitBtnWidget : public QPushButton {
   Q_OBJECT
   Q_PROPERTY(QPixmap Glyph READ glyph WRITE setGlyph)
 
  public:
-  explicit TBitBtn(QWidget* parent = nullptr);
+  explicit BitBtnWidget(QWidget* parent = nullptr);
 
   QPixmap glyph() const { return glyph_; }
   void setGlyph(const QPixmap& glyph);

@@ -4,8 +4,9 @@
 #include <QList>
 #include <QMetaMethod>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+
+#include "toolkit/form.h"
 
 // One <connection> of a form description: an event bound to a handler by name.
 struct TEventBinding {
@@ -16,26 +17,26 @@ struct TEventBinding {
 // so that the form, not QUiLoader, makes them.
 QList<TEventBinding> TakeEventBindings(QByteArray& ui);
 
-// Connects each binding under `root` (which answers to its own objectName).
-// A handler written `Name()` in the description is called as Name(QObject*
-// Sender) when the form has that overload, with the object that raised the
-// event. An exception escaping such a handler is reported by the application
-// right there, so that it never unwinds through Qt's own code.
+// Connects each binding to the handler `form` publishes under the slot's
+// name (written `Name()` in the description), found among the objects under
+// `root` (which answers to its own objectName). The handler gets the sender's
+// component, or the form for the root's own events. An exception escaping a
+// handler is reported by the application right there, so that it never
+// unwinds through Qt's own code.
 // Throws std::runtime_error naming the binding that cannot be made.
-void BindEvents(QObject* root, const QList<TEventBinding>& bindings);
+void BindEvents(QObject* root, TForm* form, const QList<TEventBinding>& bindings);
 
 // Calls one handler for one event source.
 class THandlerCall : public QObject {
   Q_OBJECT
 
  public:
-  THandlerCall(QObject* sender, QObject* receiver, const QMetaMethod& handler);
+  THandlerCall(TObject* sender, TNotifyEvent handler, QObject* parent);
 
  public slots:
   void call();
 
  private:
-  QPointer<QObject> sender_;
-  QObject* receiver_;
-  QMetaMethod handler_;
+  TObject* sender_;
+  TNotifyEvent handler_;
 };

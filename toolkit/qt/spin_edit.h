@@ -21,7 +21,7 @@ class QLineEdit;
 // Qt's accessibility layer reads and sets a spin box through the properties
 // value, minimum and maximum, as QSpinBox names them; they are the same
 // numbers under Qt's names, so a screen reader sees and sets the value.
-class TSpinEdit : public QAbstractSpinBox {
+class SpinEditWidget : public QAbstractSpinBox {
   Q_OBJECT
   Q_PROPERTY(int MinValue READ minValue WRITE setMinValue)
   Q_PROPERTY(int MaxValue READ maxValue WRITE setMaxValue)
@@ -32,7 +32,7 @@ class TSpinEdit : public QAbstractSpinBox {
   Q_PROPERTY(int maximum READ maxValue WRITE setMaxValue DESIGNABLE false STORED false)
 
  public:
-  explicit TSpinEdit(QWidget* parent = nullptr);
+  explicit SpinEditWidget(QWidget* parent = nullptr);
 
   int value() const;
   void setValue(int value);
@@ -58,7 +58,7 @@ class TSpinEdit : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override;
 
  private:
-  void textEdited(const QString& text);
+  void followText(const QString& text);
   double limited(double value) const;
   void rewriteText(double value);
   void announceValue();

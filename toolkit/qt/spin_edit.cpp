@@ -1,4 +1,4 @@
-#include "toolkit/spin_edit.h"
+#include "toolkit/qt/spin_edit.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -66,47 +66,47 @@ double RoundHalfToEven(double value) {
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+SpinEditWidget::SpinEditWidget(QWidget* parent) : QAbstractSpinBox(parent) {
   lineEdit()->setText(QStringLiteral("0"));
-  connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::textEdited);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEditWidget::followText);
 }
 
-int TSpinEdit::value() const {
+int SpinEditWidget::value() const {
   return static_cast<int>(RoundHalfToEven(held_));
 }
 
-void TSpinEdit::setValue(int value) {
+void SpinEditWidget::setValue(int value) {
   if (value == this->value()) return;
   rewriteText(limited(value));
 }
 
-void TSpinEdit::setMinValue(int min) {
+void SpinEditWidget::setMinValue(int min) {
   min_ = min;
   setValue(static_cast<int>(limited(value())));
 }
 
-void TSpinEdit::setMaxValue(int max) {
+void SpinEditWidget::setMaxValue(int max) {
   max_ = max;
   setValue(static_cast<int>(limited(value())));
 }
 
-void TSpinEdit::setIncrement(int increment) {
+void SpinEditWidget::setIncrement(int increment) {
   increment_ = increment;
 }
 
-void TSpinEdit::stepBy(int steps) {
+void SpinEditWidget::stepBy(int steps) {
   // Rewritten even when the value stays, so that "150" becomes the "100" it reads.
   rewriteText(limited(static_cast<double>(value()) + static_cast<double>(steps) * increment_));
 }
 
-QValidator::State TSpinEdit::validate(QString&, int&) const {
+QValidator::State SpinEditWidget::validate(QString&, int&) const {
   // The text is the user's; numbers are read from it, nothing is refused.
   return QValidator::Acceptable;
 }
 
-void TSpinEdit::fixup(QString&) const {}
+void SpinEditWidget::fixup(QString&) const {}
 
-void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SpinEditWidget::keyPressEvent(QKeyEvent* event) {
   // With Ctrl, Alt or Meta held a key is a command (Ctrl+V pastes), not a
   // character; the edit inserts nothing for it.
   const bool command =
@@ -122,18 +122,18 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   QAbstractSpinBox::keyPressEvent(event);
 }
 
-QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+QAbstractSpinBox::StepEnabled SpinEditWidget::stepEnabled() const {
   if (isReadOnly()) return StepNone;
   return StepUpEnabled | StepDownEnabled;
 }
 
-void TSpinEdit::textEdited(const QString& text) {
+void SpinEditWidget::followText(const QString& text) {
   if (const std::optional<double> number = ParseNumber(text)) held_ = limited(*number);
   announceValue();
   emit OnChange();
 }
 
-void TSpinEdit::announceValue() {
+void SpinEditWidget::announceValue() {
   // A screen reader speaks a new value only when told, as Qt's own spin boxes do.
   if (value() == announced_) return;
   announced_ = value();
@@ -141,11 +141,11 @@ void TSpinEdit::announceValue() {
   QAccessible::updateAccessibility(&event);
 }
 
-double TSpinEdit::limited(double value) const {
+double SpinEditWidget::limited(double value) const {
   return std::max<double>(min_, std::min<double>(value, max_));
 }
 
-void TSpinEdit::rewriteText(double value) {
+void SpinEditWidget::rewriteText(double value) {
   held_ = value;
   // Unchanged text emits no textChanged, hence no OnChange.
   lineEdit()->setText(QString::number(static_cast<int>(RoundHalfToEven(value))));

@@ -1,13 +1,13 @@
-#include "toolkit/bit_btn.h"
+#include "toolkit/qt/bit_btn.h"
 
 #include <QIcon>
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+BitBtnWidget::BitBtnWidget(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
 }
 
-void TBitBtn::setGlyph(const QPixmap& glyph) {
+void BitBtnWidget::setGlyph(const QPixmap& glyph) {
   glyph_ = glyph;
   setIcon(QIcon(glyph));
   setIconSize(glyph.deviceIndependentSize().toSize());

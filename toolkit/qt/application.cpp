@@ -1,0 +1,110 @@
+#include "toolkit/qt/application.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <algorithm>
+
+#include "toolkit/application.h"
+#include "toolkit/qt/accessible_description.h"
+#include "toolkit/qt/accessible_edit.h"
+#include "toolkit/qt/accessible_focus.h"
+#include "toolkit/qt/face.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/hint_style.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr int kExitAfterError = 1;
+
+QtApplication* Face(TFaceObject* face) {
+  return static_cast<QtApplication*>(face->object.data());
+}
+
+}  // namespace
+
+QtApplication::QtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool QtApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    const bool handled = QApplication::notify(receiver, event);
+    // Closing the main form ends the loop even if other windows are open.
+    if (event->type() == QEvent::Close && event->isAccepted() && Application != nullptr &&
+        receiver == FaceWindow(Application->MainForm()) &&
+        QThread::currentThread()->loopLevel() > 0)
+      exit(0);
+    return handled;
+  } catch (const std::exception& error) {
+    if (Application != nullptr) Application->HandleException(error.what());
+  } catch (...) {
+    if (Application != nullptr) Application->HandleException("unknown error");
+  }
+  return false;
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : face_(new TFaceObject{new QtApplication(argc, argv)}) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  // Each form leaves the list as it is freed.
+  while (!forms_.empty()) delete forms_.back();
+  Application = nullptr;
+  delete Face(face_);
+  delete face_;
+}
+
+void TApplication::Initialize() {
+  QtApplication* app = Face(face_);
+  app->setStyle(new THintStyle);
+  app->installEventFilter(new THintTimer(app));
+  InstallAccessibleEdits();
+  InstallDescriptionLender(app);
+  app->installEventFilter(new TFocusAnnouncer(app));
+  if (QFile::exists(QString::fromLatin1(QtApplication::kIconResource)))
+    app->setWindowIcon(QIcon(QString::fromLatin1(QtApplication::kIconResource)));
+}
+
+void TApplication::RemoveForm(const TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}
+
+int TApplication::Run() {
+  terminated_ = false;
+  if (FormWindow* window = FaceWindow(MainForm())) window->show();
+  // The error box may already have ended the program while the form was shown.
+  if (terminated_) return kExitAfterError;
+  const int code = Face(face_)->exec();
+  return terminated_ ? kExitAfterError : code;
+}
+
+void TApplication::HandleException(const std::string& message) {
+  QWidget* owner = FaceWindow(MainForm());
+  if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                  QString::fromStdString(message), QMessageBox::NoButton, owner);
+  QPushButton* goOn = box.addButton(QString::fromUtf8(kContinueText), QMessageBox::AcceptRole);
+  QPushButton* end =
+      box.addButton(QString::fromUtf8(kEndProgramText), QMessageBox::DestructiveRole);
+  box.setDefaultButton(goOn);
+  box.setEscapeButton(goOn);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (box.clickedButton() != end) return;
+  terminated_ = true;
+  if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(kExitAfterError);
+}
+
+void TApplication::MessageBox(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title_), QString::fromStdString(text),
+                  QMessageBox::NoButton, FaceWindow(MainForm()));
+  QPushButton* ok = box.addButton(QMessageBox::tr("&OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}

@@ -1,0 +1,168 @@
+#include "toolkit/qt/form_window.h"
+
+#include <QAbstractSpinBox>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QWindow>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/qt/form_loader.h"
+#include "toolkit/qt/image.h"
+#include "toolkit/qt/spin_edit.h"
+
+namespace {
+
+// The form that last became the application's active form.
+const FormWindow* activeForm = nullptr;
+
+bool AutoSizeSwitchedOff(const QWidget* widget) {
+  const QVariant autoSize = widget->property("AutoSize");
+  return autoSize.isValid() && !autoSize.toBool();
+}
+
+// Where a group box's contents area begins, below its caption.
+QPoint ContentsOrigin(const QGroupBox* box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  // A box inside a layout has no size of its own yet; the origin does not
+  // depend on the size, as long as the box is big enough to have contents.
+  option.rect = QRect(QPoint(0, 0), box->size().expandedTo(QSize(100, 100)));
+  option.text = box->title();
+  option.lineWidth = 1;
+  option.midLineWidth = 0;
+  option.textAlignment = box->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame;
+  if (!box->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+  if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+  return box->style()
+      ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box)
+      .topLeft();
+}
+
+bool IsSingleLineEdit(const QWidget* widget) {
+  if (qobject_cast<const SpinEditWidget*>(widget)) return true;
+  if (!qobject_cast<const QLineEdit*>(widget)) return false;
+  // The edit inside a spin box or combo box belongs to its owner.
+  const QWidget* owner = widget->parentWidget();
+  return !qobject_cast<const QAbstractSpinBox*>(owner) && !qobject_cast<const QComboBox*>(owner);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(QWidget* parent) : QMainWindow(parent) {}
+
+FormWindow::~FormWindow() {
+  if (activeForm == this) activeForm = nullptr;
+}
+
+QString FormWindow::FormResourceName(const QString& formClass) {
+  return QStringLiteral(":/forms/%1.ui").arg(formClass.toUpper());
+}
+
+void FormWindow::load(const QByteArray& description, const QString& formClass) {
+  QByteArray ui = description;
+  QBuffer layout(&ui);
+  layout.open(QIODevice::ReadOnly);
+  TFormLoader loader(this);
+  if (loader.load(&layout) != this)
+    throw std::runtime_error("form description of class " + formClass.toStdString() +
+                             " could not be read: " + loader.errorString().toStdString());
+}
+
+void FormWindow::adaptLayout() {
+  ensurePolished();
+  applyGroupBoxOffsets();
+  applyAutoSize();
+  applyClientArea();
+  applyBorder();
+}
+
+void FormWindow::applyClientArea() {
+  QWidget* client = centralWidget();
+  if (client == nullptr) return;
+  const QSize clientSize = client->size();
+  int menuHeight = 0;
+  if (const QWidget* menu = menuWidget()) {
+    menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(clientSize.width())
+                                           : menu->sizeHint().height();
+  }
+  resize(clientSize.width(), clientSize.height() + menuHeight);
+}
+
+void FormWindow::applyGroupBoxOffsets() {
+  for (QGroupBox* box : findChildren<QGroupBox*>()) {
+    const QPoint origin = ContentsOrigin(box);
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      child->move(child->pos() + origin);
+  }
+}
+
+void FormWindow::applyAutoSize() {
+  QWidget* area = centralWidget() != nullptr ? centralWidget() : this;
+  for (QWidget* widget : area->findChildren<QWidget*>()) {
+    if (AutoSizeSwitchedOff(widget) || qobject_cast<ImageWidget*>(widget)) continue;
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget))
+      widget->resize(widget->sizeHint());
+    else if (IsSingleLineEdit(widget))
+      widget->resize(widget->width(), widget->sizeHint().height());
+  }
+}
+
+void FormWindow::applyBorder() {
+  if (borderStyle_ == QLatin1String("bsSingle")) setFixedSize(size());
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  for (const QString& icon : borderIcons_.split(u',', Qt::SkipEmptyParts)) {
+    const QString name = icon.trimmed();
+    if (name == QLatin1String("biSystemMenu"))
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    else if (name == QLatin1String("biMinimize"))
+      flags |= Qt::WindowMinimizeButtonHint;
+    else if (name == QLatin1String("biMaximize"))
+      flags |= Qt::WindowMaximizeButtonHint;
+  }
+  setWindowFlags(flags);
+}
+
+void FormWindow::setVisible(bool visible) {
+  if (visible && !placed_) {
+    placed_ = true;
+    if (position_ == QLatin1String("poScreenCenter")) centreOnScreen();
+  }
+  QMainWindow::setVisible(visible);
+}
+
+void FormWindow::centreOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  // The frame is centred; its margins are known here only where the platform
+  // knows them before the window is mapped (elsewhere they count as zero).
+  create();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QSize outer = size().grownBy(frame);
+  move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, outer, screen->availableGeometry())
+           .topLeft());
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) emit OnShow();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && activeForm != this) {
+    activeForm = this;
+    emit OnActivate();
+  }
+}
