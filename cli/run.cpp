@@ -1,7 +1,5 @@
 #include "cli/run.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,22 +10,15 @@
 #include "cli/arguments.h"
 #include "cli/entropy.h"
 #include "generator/password_generator.h"
+#include "platform/output.h"
+#include "platform/secure_wipe.h"
 #include "platform/version_record.h"
 
 namespace {
 
-constexpr std::string_view kProgram = "password-generator-cli";
+using platform::WriteAll;
 
-// Writes all of `text`; 0, or the errno of the write that failed.
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    text.remove_prefix(static_cast<size_t>(written));
-  }
-  return 0;
-}
+constexpr std::string_view kProgram = "password-generator-cli";
 
 void Report(int err, std::string_view line) {
   WriteAll(err, std::string(kProgram) + ": " + std::string(line) + "\n");
@@ -42,7 +33,7 @@ int WriteStatus(int err, int error) {
 }
 
 void Wipe(std::string& text) {
-  explicit_bzero(text.data(), text.size());
+  platform::SecureWipe(text.data(), text.size());
   text.clear();
 }
 

@@ -1,21 +1,13 @@
 #include "generator/random_source.h"
 
-#if defined(__x86_64__)
-// glibc writes this header for C; g++ takes its _Bool as an extension,
-// clang++ does not.
-#if defined(__clang__)
-#define _Bool bool
-#endif
-#include <sys/platform/x86.h>
-#undef _Bool
-#endif
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
 #include "generator/random_source_testing.h"
+#include "platform/cpu_features.h"
 #include "platform/guid.h"
+#include "platform/secure_wipe.h"
 #include "platform/tick_count.h"
 
 uint32_t RngSeed = 0;
@@ -120,10 +112,7 @@ uint32_t Untwisted(int j) {
 
 void SeedLanes() {
 #if defined(__x86_64__)
-  // The C library has already asked the processor; asking it again with
-  // cpuid is slow in a virtual machine, and one password a call is mostly
-  // start-up.
-  static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+  static const bool avx2 = platform::HasAvx2();
   if (avx2) return SeedLanesAvx2();
 #endif
   SeedLanesStepByStep();
@@ -278,7 +267,7 @@ void StirSeedWithGuid() {
     else
       platform::NewGuids(batch);
     for (int i = 0; i < fetch; ++i) stirsFetched[i] = GuidBits(guids[i]);
-    explicit_bzero(guids.data(), sizeof guids);
+    platform::SecureWipe(guids.data(), sizeof guids);
     stirsNext = 0;
     stirsEnd = fetch;
   }

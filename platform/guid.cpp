@@ -1,18 +1,15 @@
 #include "platform/guid.h"
 
-#include <sys/random.h>
-
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "platform/secure_wipe.h"
+#include "platform/system_random.h"
+
 namespace platform {
 
 namespace {
-
-ssize_t ReadKernelRandom(void* buffer, size_t size) {
-  return getrandom(buffer, size, 0);
-}
 
 // Fills `bytes` completely from `read`, retrying short and interrupted reads.
 void FillFrom(RandomBytesReader read, uint8_t* bytes, size_t size) {
@@ -50,7 +47,7 @@ std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
 }
 
 void NewGuids(std::span<std::array<uint8_t, 16>> out) {
-  FillFrom(ReadKernelRandom, reinterpret_cast<uint8_t*>(out.data()), out.size_bytes());
+  FillFrom(ReadSystemRandom, reinterpret_cast<uint8_t*>(out.data()), out.size_bytes());
   for (std::array<uint8_t, 16>& guid : out) guid = MarkVersion4(guid);
 }
 
@@ -63,12 +60,12 @@ std::array<uint8_t, 16> NewGuid() {
   thread_local std::array<uint8_t, kBatchBytes> batch{};
   thread_local size_t next = kBatchBytes;
   if (next == kBatchBytes) {
-    FillFrom(ReadKernelRandom, batch.data(), batch.size());
+    FillFrom(ReadSystemRandom, batch.data(), batch.size());
     next = 0;
   }
   std::array<uint8_t, 16> guid{};
   std::memcpy(guid.data(), batch.data() + next, guid.size());
-  explicit_bzero(batch.data() + next, guid.size());
+  SecureWipe(batch.data() + next, guid.size());
   next += guid.size();
   return MarkVersion4(guid);
 }

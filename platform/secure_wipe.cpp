@@ -1,0 +1,11 @@
+#include "platform/secure_wipe.h"
+
+#include <string.h>
+
+namespace platform {
+
+void SecureWipe(void* data, size_t size) {
+  explicit_bzero(data, size);
+}
+
+}  // namespace platform
