@@ -4,15 +4,20 @@
 #include "cli/run.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
+#if defined(_WIN32)
+#include <io.h>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,24 +27,44 @@
 
 namespace {
 
-// A file in memory that stands for stdout or stderr.
+// A file that stands for stdout or stderr, read back byte for byte.
 class Capture {
  public:
-  Capture() : fd_(memfd_create("capture", 0)) {}
-  ~Capture() { close(fd_); }
+  Capture()
+      : path_(::testing::TempDir() + "run_test_" + std::to_string(getpid()) + "_" +
+              std::to_string(next_++)) {
+    std::ofstream(path_, std::ios::binary | std::ios::trunc).close();
+    fd_ = open(path_.c_str(), O_WRONLY);
+  }
+  ~Capture() {
+    close(fd_);
+    std::remove(path_.c_str());
+  }
   int fd() const { return fd_; }
   std::string Text() const {
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    for (off_t at = 0; (got = pread(fd_, buffer, sizeof buffer, at)) > 0; at += got)
-      text.append(buffer, static_cast<size_t>(got));
-    return text;
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
   }
 
  private:
+  static inline int next_ = 0;
+  std::string path_;
   int fd_;
 };
+
+// A pipe whose reader has gone, and no signal for writing into it.
+bool OpenPipeWithoutReader(int& writeEnd) {
+  int ends[2];
+#if defined(_WIN32)
+  if (_pipe(ends, 4096, _O_BINARY) != 0) return false;
+#else
+  std::signal(SIGPIPE, SIG_IGN);  // as main does
+  if (pipe(ends) != 0) return false;
+#endif
+  close(ends[0]);
+  writeEnd = ends[1];
+  return true;
+}
 
 int RunWith(std::initializer_list<std::string> given, int out, int err) {
   std::vector<std::string> storage{"password-generator-cli"};
@@ -118,19 +143,17 @@ TEST_F(RunCliTest, BadArgumentsGiveStatusTwoAndNoPassword) {
 }
 
 TEST_F(RunCliTest, ReaderThatHasGoneEndsQuietly) {
-  std::signal(SIGPIPE, SIG_IGN);  // as main does
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  close(ends[0]);
-  EXPECT_EQ(RunWith({"--count", "100000"}, ends[1], err_.fd()), 0);
-  close(ends[1]);
+  int writeEnd = -1;
+  ASSERT_TRUE(OpenPipeWithoutReader(writeEnd));
+  EXPECT_EQ(RunWith({"--count", "100000"}, writeEnd, err_.fd()), 0);
+  close(writeEnd);
   EXPECT_TRUE(err_.Text().empty()) << "something on stderr";
   EXPECT_LT(taken_, 16u * 100000) << "went on after the reader had gone";
 }
 
 TEST_F(RunCliTest, FullDiskIsAnError) {
   const int full = open("/dev/full", O_WRONLY);
-  ASSERT_GE(full, 0);
+  if (full < 0) GTEST_SKIP() << "no /dev/full";
   EXPECT_EQ(RunWith({"--count", "3"}, full, err_.fd()), 1);
   close(full);
   EXPECT_EQ(err_.Text(),

@@ -1,0 +1,46 @@
+#include "platform/output.h"
+
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    // A pipe whose reader has gone: Windows raises no signal, and the C
+    // runtime would call it EINVAL.
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+      return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    default:
+      return EIO;
+  }
+}
+
+}  // namespace
+
+int WriteAll(int fd, std::string_view text) {
+  // Straight to the handle: the C runtime's text mode would turn every "\n"
+  // into "\r\n".
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  if (handle == INVALID_HANDLE_VALUE) return EBADF;
+  while (!text.empty()) {
+    const auto chunk = static_cast<DWORD>(std::min<size_t>(text.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(handle, text.data(), chunk, &written, nullptr)) return ErrnoOf(GetLastError());
+    text.remove_prefix(written);
+  }
+  return 0;
+}
+
+}  // namespace platform
