@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/utf16_windows.h"
+
 namespace platform {
 namespace {
 
@@ -34,6 +36,22 @@ int WriteAll(int fd, std::string_view text) {
   // into "\r\n".
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   if (handle == INVALID_HANDLE_VALUE) return EBADF;
+  // A console shows bytes in its own code page, which is seldom UTF-8; it
+  // takes UTF-16 whatever that is.
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) {
+    if (const auto wide = Utf8ToUtf16(text)) {
+      std::wstring_view rest = *wide;
+      while (!rest.empty()) {
+        const auto chunk = static_cast<DWORD>(std::min<size_t>(rest.size(), 1u << 14));
+        DWORD written = 0;
+        if (!WriteConsoleW(handle, rest.data(), chunk, &written, nullptr) || written == 0)
+          return ErrnoOf(GetLastError());
+        rest.remove_prefix(written);
+      }
+      return 0;
+    }
+  }
   while (!text.empty()) {
     const auto chunk = static_cast<DWORD>(std::min<size_t>(text.size(), 1u << 30));
     DWORD written = 0;
