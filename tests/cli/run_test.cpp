@@ -12,14 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "generator/random_source.h"
@@ -27,40 +26,61 @@
 
 namespace {
 
-// A file that stands for stdout or stderr, read back byte for byte.
+bool OpenPipe(int ends[2]) {
+#if defined(_WIN32)
+  return _pipe(ends, 1 << 16, _O_BINARY) == 0;
+#else
+  return pipe(ends) == 0;
+#endif
+}
+
+// A pipe that stands for stdout or stderr, drained into memory while the run
+// writes: what the run prints never reaches a file.
 class Capture {
  public:
-  Capture()
-      : path_(::testing::TempDir() + "run_test_" + std::to_string(getpid()) + "_" +
-              std::to_string(next_++)) {
-    std::ofstream(path_, std::ios::binary | std::ios::trunc).close();
-    fd_ = open(path_.c_str(), O_WRONLY);
+  Capture() {
+    int ends[2];
+    if (!OpenPipe(ends)) throw std::system_error(errno, std::generic_category(), "pipe");
+    readEnd_ = ends[0];
+    fd_ = ends[1];
+    reader_ = std::thread([this] {
+      char buffer[4096];
+      for (;;) {
+        const auto got = read(readEnd_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        text_.append(buffer, static_cast<size_t>(got));
+      }
+    });
   }
   ~Capture() {
-    close(fd_);
-    std::remove(path_.c_str());
+    Text();
+    close(readEnd_);
   }
   int fd() const { return fd_; }
-  std::string Text() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+  // Everything written so far; the pipe takes no more after it.
+  const std::string& Text() {
+    if (fd_ >= 0) {
+      close(fd_);
+      fd_ = -1;
+      reader_.join();
+    }
+    return text_;
   }
 
  private:
-  static inline int next_ = 0;
-  std::string path_;
-  int fd_;
+  int readEnd_ = -1;
+  int fd_ = -1;
+  std::string text_;
+  std::thread reader_;
 };
 
 // A pipe whose reader has gone, and no signal for writing into it.
 bool OpenPipeWithoutReader(int& writeEnd) {
   int ends[2];
-#if defined(_WIN32)
-  if (_pipe(ends, 4096, _O_BINARY) != 0) return false;
-#else
+#if !defined(_WIN32)
   std::signal(SIGPIPE, SIG_IGN);  // as main does
-  if (pipe(ends) != 0) return false;
 #endif
+  if (!OpenPipe(ends)) return false;
   close(ends[0]);
   writeEnd = ends[1];
   return true;
