@@ -8,10 +8,12 @@
 #include <QString>
 
 #include "generator/random_source.h"
+#include "platform/process_guard.h"
 #include "toolkit/application.h"
 #include "window/main.h"
 
 int main(int argc, char** argv) {
+  platform::ForbidCoreDumps();
   // Fixes WM_CLASS and the desktop-file id, so the desktop entry finds the window.
   QCoreApplication::setApplicationName("password-generator");
   QGuiApplication::setDesktopFileName("password-generator");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 
 #include "generator/options.h"
@@ -68,11 +69,17 @@ void BM_StdMt19937Seeding(benchmark::State& state) {
 }
 BENCHMARK(BM_StdMt19937Seeding);
 
-// One GUID from the kernel, which every stir asks for.
-void BM_KernelGuid(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(platform::NewGuid());
+// GUIDs from the kernel in one read, as the stirs fetch them: one at a time
+// when none are announced, up to a batch of 128 ahead when they are.
+void BM_KernelGuids(benchmark::State& state) {
+  std::array<std::array<uint8_t, 16>, 128> guids;
+  const auto batch = std::span(guids).first(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    platform::NewGuids(batch);
+    benchmark::DoNotOptimize(guids.data());
+  }
 }
-BENCHMARK(BM_KernelGuid);
+BENCHMARK(BM_KernelGuids)->Arg(1)->Arg(128);
 
 // The start options, with the length fixed at the argument.
 void GeneratePasswords(benchmark::State& state) {
@@ -150,8 +157,10 @@ void PrintRatios(const std::map<std::string, double>& ns) {
   std::printf("\nfull seeding (623 seeding steps + 624 twists): %.0f ns\n", full->second);
   if (const auto first = ns.find("BM_FirstDrawAfterSeeding"); first != ns.end())
     std::printf("first draw after a seeding, one stream: %.0f ns\n", first->second);
-  if (const auto guid = ns.find("BM_KernelGuid"); guid != ns.end())
-    std::printf("kernel GUID: %.0f ns\n", guid->second);
+  for (const int batch : {1, 128})
+    if (const auto guids = ns.find("BM_KernelGuids/" + std::to_string(batch)); guids != ns.end())
+      std::printf("kernel GUIDs, %3d in one read: %.0f ns per GUID\n", batch,
+                  guids->second / batch);
   std::printf("per character = password cost / N; ratio = full seeding / per character\n");
   for (const char* name : {"BM_GeneratePassword", "BM_GeneratePasswordFedGuids"}) {
     for (int length : kLengths) {

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/quoted.h"
 #include "generator/password_generator.h"
-#include "generator/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
   const std::string_view digits = negative ? text.substr(1) : text;
   if (digits.empty() ||
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return name + ": '" + std::string(text) + "' is not a number";
+    return name + ": " + Quoted(text) + " is not a number";
   if (negative && digits.find_first_not_of('0') != std::string_view::npos)
     return name + ": " + std::string(text) + " is negative";
   int64_t read = 0;
@@ -68,20 +69,49 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
 
 // The window skips bytes that are not UTF-8; a command line says so.
 std::optional<std::string> CheckUserCharacters(std::string_view text) {
-  const std::u32string decoded = DecodeUtf8(text);
-  std::string reencoded;
-  for (const char32_t c : decoded) AppendUtf8(reencoded, c);
-  if (reencoded != text) return "--chars: the text is not valid UTF-8";
-  for (const char32_t c : decoded) {
+  if (!platform::IsValidUtf8(text)) return "--chars: the text is not valid UTF-8";
+  for (const char32_t c : platform::DecodeUtf8(text)) {
     // A line break or any other control character would split a password
-    // over lines or act on the terminal.
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+    // over lines or act on the terminal; many readers (editors, JSON tools,
+    // Python's splitlines) end a line at the two separators as well.
+    const char* what = c < 0x20 || (c >= 0x7F && c <= 0x9F) ? "a control character"
+                       : c == 0x2028                        ? "a line separator"
+                       : c == 0x2029                        ? "a paragraph separator"
+                                                            : nullptr;
+    if (what) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      return std::string("--chars: ") + code + " is a control character";
+      return std::string("--chars: ") + code + " is " + what;
     }
   }
   return std::nullopt;
+}
+
+// The length options as given; of each, the last one counts, as in GNU tools.
+struct GivenLengths {
+  std::optional<int32_t> length, min, max;
+};
+
+// As the window's length fields do: a minimum above the maximum raises the
+// maximum with it, and the maximum never goes below the minimum.
+std::optional<std::string> SetLengths(const GivenLengths& given, TDadIzi& options) {
+  if (given.length && (given.min || given.max))
+    return std::string("--length and ") + (given.min ? "--min-length" : "--max-length") +
+           " contradict each other: --length sets both ends; give one or the other";
+  if (given.length) {
+    options.MinLen = options.MaxLen = *given.length;
+    return std::nullopt;
+  }
+  if (given.min) options.MinLen = *given.min;
+  if (given.max)
+    options.MaxLen = *given.max;
+  else
+    options.MaxLen = std::max(options.MaxLen, options.MinLen);
+  if (options.MinLen <= options.MaxLen) return std::nullopt;
+  const std::string min = std::to_string(options.MinLen), max = std::to_string(options.MaxLen);
+  if (given.min) return "the minimum length " + min + " is above the maximum length " + max;
+  return "the maximum length " + max + " is below the minimum length " + min +
+         ": lower the minimum with --min-length as well, or give --length";
 }
 
 bool IsOptionCode(int code) {
@@ -93,20 +123,19 @@ bool IsOptionCode(int code) {
 // `letter`, as it may sit in a cluster; a long one's name is in `given`, the
 // argument getopt_long has just passed.
 std::string OptionError(int code, int letter, std::string_view given) {
-  const std::string longName(given.substr(0, given.find('=')));
+  const std::string_view longName = given.substr(0, given.find('='));
   const std::string shortName{'-', static_cast<char>(letter)};
   // BSD's getopt_long (Windows' C runtime has it) also answers ':' for a
   // value given to a flag, where glibc's answers '?'.
   const bool valueGiven = given.starts_with("--") && given.find('=') != std::string_view::npos;
   if (code == ':' && !valueGiven)
-    return "option '" + (given.starts_with("--") ? longName : shortName) + "' needs a value";
-  if (letter != 0 && IsOptionCode(letter)) return "option '" + longName + "' takes no value";
-  if (letter != 0) return "unknown option '" + shortName + "'";
+    return "option " + Quoted(given.starts_with("--") ? longName : shortName) + " needs a value";
+  if (letter != 0 && IsOptionCode(letter)) return "option " + Quoted(longName) + " takes no value";
+  if (letter != 0) return "unknown option " + Quoted(shortName);
   int matches = 0;
   for (const option& o : kOptions)
-    if (o.name && std::string_view(o.name).starts_with(std::string_view(longName).substr(2)))
-      ++matches;
-  return (matches > 1 ? "ambiguous option '" : "unknown option '") + longName + "'";
+    if (o.name && std::string_view(o.name).starts_with(longName.substr(2))) ++matches;
+  return (matches > 1 ? "ambiguous option " : "unknown option ") + Quoted(longName);
 }
 
 }  // namespace
@@ -115,6 +144,7 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
   ParsedArguments parsed;
   CliRequest& request = parsed.request;
   TDadIzi& options = request.options;
+  GivenLengths lengths;
   const auto argc = static_cast<int>(args.size());
   optind = 0;  // GNU: start afresh, also after an earlier parse
   opterr = 0;  // the messages are ours
@@ -125,15 +155,15 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
     switch (code) {
       case 'l':
         error = ReadNumber(code, optarg, 1, kMaxLength, number);
-        options.MinLen = options.MaxLen = static_cast<int32_t>(number);
+        lengths.length = static_cast<int32_t>(number);
         break;
       case 'm':
         error = ReadNumber(code, optarg, 1, kMaxLength, number);
-        options.MinLen = static_cast<int32_t>(number);
+        lengths.min = static_cast<int32_t>(number);
         break;
       case 'M':
         error = ReadNumber(code, optarg, 1, kMaxLength, number);
-        options.MaxLen = static_cast<int32_t>(number);
+        lengths.max = static_cast<int32_t>(number);
         break;
       case 'n':
         error = ReadNumber(code, optarg, 0, kMaxCount, number);
@@ -178,14 +208,14 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
     }
   }
   if (optind < argc) {
-    parsed.error = "unexpected argument '" + std::string(args[optind]) + "'";
+    parsed.error = "unexpected argument " + Quoted(args[optind]);
     return parsed;
   }
+  const std::optional<std::string> lengthError = SetLengths(lengths, options);
   if (request.action != CliRequest::Action::Generate) return parsed;
-  if (options.MinLen > options.MaxLen) {
-    parsed.error = "the minimum length " + std::to_string(options.MinLen) +
-                   " is above the maximum length " + std::to_string(options.MaxLen);
-  } else if (BuildPool(options).empty()) {
+  if (lengthError) {
+    parsed.error = *lengthError;
+  } else if (!CanGeneratePassword(options)) {
     parsed.error = "no characters to draw from: every class is off and --chars adds none";
   }
   return parsed;
@@ -197,9 +227,12 @@ std::string HelpText() {
          "Prints random passwords, one per line, from the generator of the Password\n"
          "Generator window.\n"
          "\n"
-         "  -l, --length=N        every password N characters long (default 15)\n"
-         "  -m, --min-length=N    the shortest length (default 15)\n"
-         "  -M, --max-length=N    the longest length, itself included (default 15)\n"
+         "  -l, --length=N        every password N characters long (default 15); not\n"
+         "                        with --min-length or --max-length\n"
+         "  -m, --min-length=N    the shortest length (default 15); raises the longest\n"
+         "                        to N when that is shorter\n"
+         "  -M, --max-length=N    the longest length, itself included (default 15); not\n"
+         "                        below the shortest\n"
          "      --no-lower        leave out the lowercase letters a-z\n"
          "      --no-upper        leave out the uppercase letters A-Z\n"
          "      --no-digits       leave out the digits 0-9\n"
@@ -224,6 +257,7 @@ std::string HelpText() {
          "to the mean over its lengths.\n"
          "\n"
          "Exit status: 0 on success, also when the reader of the output has gone;\n"
-         "1 when the kernel gives no random bytes or the output cannot be written;\n"
+         "1 when the kernel gives no random bytes or the output cannot be written\n"
+         "(passwords already written stay, in whole lines: the count was not reached);\n"
          "2 on bad arguments.\n";
 }

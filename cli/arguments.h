@@ -7,7 +7,9 @@
 #include "generator/options.h"
 
 // The longest password and the most passwords one call gives: far beyond
-// any real use, and low enough that a typo cannot run for hours.
+// any real use. They bound the output, not the time: every password shuffles
+// the whole pool, so with hundreds of thousands of characters from --chars a
+// thousand passwords take seconds, and the full count more than a day.
 inline constexpr int32_t kMaxLength = 1024;
 inline constexpr int64_t kMaxCount = 10'000'000;
 

@@ -32,7 +32,7 @@ double Log2(double x) {
 
 double PasswordEntropyBits(const TDadIzi& options) {
   const auto pool = static_cast<double>(BuildPool(options).size());
-  if (pool == 0 || options.MinLen < 1 || options.MaxLen < options.MinLen) return 0;
+  if (!CanGeneratePassword(options) || options.MaxLen < options.MinLen) return 0;
   // Bits of the passwords of one length, grown a character at a time: with
   // Unique the next character is one of those not yet used, while any are
   // left.

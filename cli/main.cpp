@@ -4,8 +4,10 @@
 
 #include "cli/run.h"
 #include "generator/random_source.h"
+#include "platform/process_guard.h"
 
 int main(int argc, char** argv) {
+  platform::ForbidCoreDumps();
   // A reader that goes away shows as EPIPE from write, which ends the
   // program quietly instead of killing it.
   std::signal(SIGPIPE, SIG_IGN);

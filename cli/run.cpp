@@ -11,8 +11,8 @@
 #include "cli/entropy.h"
 #include "generator/password_generator.h"
 #include "platform/output.h"
-#include "platform/secure_wipe.h"
 #include "platform/version_record.h"
+#include "platform/wipe.h"
 
 namespace {
 
@@ -24,16 +24,16 @@ void Report(int err, std::string_view line) {
   WriteAll(err, std::string(kProgram) + ": " + std::string(line) + "\n");
 }
 
-// Exit status after writing to stdout: a reader that has gone (a closed
-// pipe, as with `| head -1`) is no failure.
-int WriteStatus(int err, int error) {
+// Exit status after writing `what` to stdout: a reader that has gone (a
+// closed pipe, as with `| head -1`) is no failure.
+int WriteStatus(int err, int error, std::string_view what) {
   if (error == 0 || error == EPIPE) return 0;
-  Report(err, std::string("cannot write the passwords: ") + std::strerror(error));
+  Report(err, "cannot write " + std::string(what) + ": " + std::strerror(error));
   return 1;
 }
 
 void Wipe(std::string& text) {
-  platform::SecureWipe(text.data(), text.size());
+  platform::Wipe(text.data(), text.size());
   text.clear();
 }
 
@@ -69,32 +69,35 @@ int Generate(const CliRequest& request, int out, int err) {
     std::snprintf(line, sizeof line, "entropy: %.2f bits\n", PasswordEntropyBits(request.options));
     WriteAll(err, line);
   }
+  constexpr std::string_view kPasswords = "the passwords";
   PasswordOutput output(out);
   for (int64_t n = 0; n < request.count; ++n) {
     TDadIzi options = request.options;
-    std::string password;
+    int error;
     try {
-      password = GeneratePassword(options);
+      // Made in place, not assigned: an assignment would leave a short
+      // password whole in the temporary it came in.
+      std::string password = GeneratePassword(options);
+      error = output.Add(password);
     } catch (const std::exception& e) {
-      // No fresh GUIDs: nothing weaker stands in, and what is not yet
-      // written is dropped.
+      // No fresh GUIDs: nothing weaker stands in. What is not yet written
+      // is dropped; what is, stays, in whole lines.
       Report(err, e.what());
       return 1;
     }
-    if (const int error = output.Add(password)) return WriteStatus(err, error);
+    if (error) return WriteStatus(err, error, kPasswords);
   }
-  return WriteStatus(err, output.Flush());
+  return WriteStatus(err, output.Flush(), kPasswords);
 }
 
 int PrintVersion(int out, int err) {
-  const auto record = platform::ReadOwnVersionRecord();
-  const auto block = record ? platform::QueryRootBlock(*record) : std::nullopt;
-  if (!block) {
+  const auto version = platform::OwnFileVersion();
+  if (!version) {
     Report(err, "no version record in the executable");
     return 1;
   }
-  return WriteStatus(
-      err, WriteAll(out, std::string(kProgram) + " " + platform::FormatFileVersion(*block) + "\n"));
+  return WriteStatus(err, WriteAll(out, std::string(kProgram) + " " + *version + "\n"),
+                     "the version");
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ int RunCli(std::span<char* const> args, int out, int err) {
   }
   switch (parsed.request.action) {
     case CliRequest::Action::Help:
-      return WriteStatus(err, WriteAll(out, HelpText()));
+      return WriteStatus(err, WriteAll(out, HelpText()), "the help");
     case CliRequest::Action::Version:
       return PrintVersion(out, err);
     case CliRequest::Action::Generate:

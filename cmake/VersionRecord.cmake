@@ -14,8 +14,11 @@ include_guard(GLOBAL)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH _pg_source_root)
 if(NOT TARGET pg_version_record_writer)
+  # Built before the sanitizer flags are set, for the build-time tool, so it
+  # compiles the UTF-8 module itself rather than linking the platform library.
   add_library(pg_version_record_writer STATIC
-    ${_pg_source_root}/platform/tools/version_record_writer.cpp)
+    ${_pg_source_root}/platform/tools/version_record_writer.cpp
+    ${_pg_source_root}/platform/utf8.cpp)
   target_include_directories(pg_version_record_writer PUBLIC ${_pg_source_root})
   pg_set_warnings(pg_version_record_writer)
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The generation options. Each flag is one byte, as the window hands them over.
+// The generation options, as the window hands them over from its controls.
 struct TDadIzi {
   int32_t MinLen;
   int32_t MaxLen;

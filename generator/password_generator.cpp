@@ -13,7 +13,8 @@
 
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
-#include "generator/utf8.h"
+#include "platform/utf8.h"
+#include "platform/wipe.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::u32string BuildPool(const TDadIzi& options) {
     std::bitset<128> seenAscii;
     for (const char32_t c : pool) seenAscii.set(c);
     std::unordered_set<char32_t> seenOther;
-    for (const char32_t c : DecodeUtf8(options.CustomChars)) {
+    for (const char32_t c : platform::DecodeUtf8(options.CustomChars)) {
       const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
       if (c < 128) seenAscii.set(c);
       if (fresh) pool.push_back(c);
@@ -62,13 +63,22 @@ std::u32string BuildPool(const TDadIzi& options) {
   return pool;
 }
 
+bool CanGeneratePassword(const TDadIzi& options) {
+  if (options.MinLen < 1) return false;
+  if (options.UseLower || options.UseUpper || options.UseDigits || options.UseSpecial) return true;
+  return !platform::DecodeUtf8(options.CustomChars).empty();
+}
+
 std::string GeneratePassword(TDadIzi& options) {
+  // Every way out returns this one string, which lets the compiler make it
+  // in the caller's place: a short password moved out of a local would stay
+  // whole in the local's inline buffer.
+  std::string password;
   if (options.MinLen < 0) options.MinLen = 0;
   if (options.MaxLen < options.MinLen) options.MaxLen = options.MinLen;
-  if (options.MinLen < 1) return {};
+  if (!CanGeneratePassword(options)) return password;
 
   std::u32string pool = BuildPool(options);
-  if (pool.empty()) return {};
   // At most the number of Unicode scalar values, so it fits.
   const auto poolSize = static_cast<int32_t>(pool.size());
 
@@ -98,19 +108,28 @@ std::string GeneratePassword(TDadIzi& options) {
   // once, so a position stands for its character.
   std::vector<bool> used(pool.size());
   int32_t usedCount = 0;
-  std::string password;
-  for (int32_t n = 0; n < length; ++n) {
-    StirSeedWithGuid();
-    int32_t at = RandomBelow(poolSize);
-    // Redraw from the same stream for as long as a fresh character exists;
-    // once every one is used a repeat cannot be avoided.
-    if (options.Unique)
-      while (used[at] && usedCount < poolSize) at = RandomBelow(poolSize);
-    if (!used[at]) {
-      used[at] = true;
-      ++usedCount;
+  // Room for the whole password at once: growing would leave copies of its
+  // start in freed memory.
+  std::string widest;
+  platform::AppendUtf8(widest, *std::max_element(pool.begin(), pool.end()));
+  password.reserve(static_cast<size_t>(length) * widest.size());
+  try {
+    for (int32_t n = 0; n < length; ++n) {
+      StirSeedWithGuid();
+      int32_t at = RandomBelow(poolSize);
+      // Redraw from the same stream for as long as a fresh character exists;
+      // once every one is used a repeat cannot be avoided.
+      if (options.Unique)
+        while (used[at] && usedCount < poolSize) at = RandomBelow(poolSize);
+      if (!used[at]) {
+        used[at] = true;
+        ++usedCount;
+      }
+      platform::AppendUtf8(password, pool[at]);
     }
-    AppendUtf8(password, pool[at]);
+  } catch (...) {
+    platform::Wipe(password.data(), password.size());
+    throw;
   }
   return password;
 }

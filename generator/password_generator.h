@@ -4,10 +4,15 @@
 
 #include "options.h"
 
+// Whether `options` give a password: a minimum length of at least 1 and at
+// least one character to draw from. A maximum below the minimum is no
+// obstacle; GeneratePassword raises it.
+bool CanGeneratePassword(const TDadIzi& options);
+
 // Turns the options into a password (UTF-8, one pool character per code
 // point). Writes the normalised lengths back into `options`. Returns an
-// empty string when the options leave nothing to generate; throws when no
-// fresh randomness can be had.
+// empty string when CanGeneratePassword says no; throws when no fresh
+// randomness can be had.
 std::string GeneratePassword(TDadIzi& options);
 
 // The pool before it is shuffled: the chosen sets in a fixed order, then the

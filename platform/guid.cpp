@@ -1,10 +1,8 @@
 #include "platform/guid.h"
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
-#include "platform/secure_wipe.h"
 #include "platform/system_random.h"
 
 namespace platform {
@@ -49,25 +47,6 @@ std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
 void NewGuids(std::span<std::array<uint8_t, 16>> out) {
   FillFrom(ReadSystemRandom, reinterpret_cast<uint8_t*>(out.data()), out.size_bytes());
   for (std::array<uint8_t, 16>& guid : out) guid = MarkVersion4(guid);
-}
-
-std::array<uint8_t, 16> NewGuid() {
-  // A password takes one GUID per character, and one getrandom(2) call costs
-  // about as much as a whole reseeding of the twister, so the kernel's bytes
-  // are fetched in batches. Every GUID still gets bytes of its own, and a
-  // byte handed out is wiped from the batch.
-  constexpr size_t kBatchBytes = 64 * 16;
-  thread_local std::array<uint8_t, kBatchBytes> batch{};
-  thread_local size_t next = kBatchBytes;
-  if (next == kBatchBytes) {
-    FillFrom(ReadSystemRandom, batch.data(), batch.size());
-    next = 0;
-  }
-  std::array<uint8_t, 16> guid{};
-  std::memcpy(guid.data(), batch.data() + next, guid.size());
-  SecureWipe(batch.data() + next, guid.size());
-  next += guid.size();
-  return MarkVersion4(guid);
 }
 
 }  // namespace platform

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/utf16_windows.h"
+#include "platform/utf8.h"
+#include "platform/wipe.h"
 
 namespace platform {
 namespace {
@@ -29,6 +30,19 @@ int ErrnoOf(DWORD error) {
   }
 }
 
+int WriteToConsole(HANDLE handle, std::u16string_view text) {
+  // wchar_t is a UTF-16 unit on Windows.
+  std::wstring_view rest(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+  while (!rest.empty()) {
+    const auto chunk = static_cast<DWORD>(std::min<size_t>(rest.size(), 1u << 14));
+    DWORD written = 0;
+    if (!WriteConsoleW(handle, rest.data(), chunk, &written, nullptr) || written == 0)
+      return ErrnoOf(GetLastError());
+    rest.remove_prefix(written);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int WriteAll(int fd, std::string_view text) {
@@ -39,18 +53,12 @@ int WriteAll(int fd, std::string_view text) {
   // A console shows bytes in its own code page, which is seldom UTF-8; it
   // takes UTF-16 whatever that is.
   DWORD mode = 0;
-  if (GetConsoleMode(handle, &mode)) {
-    if (const auto wide = Utf8ToUtf16(text)) {
-      std::wstring_view rest = *wide;
-      while (!rest.empty()) {
-        const auto chunk = static_cast<DWORD>(std::min<size_t>(rest.size(), 1u << 14));
-        DWORD written = 0;
-        if (!WriteConsoleW(handle, rest.data(), chunk, &written, nullptr) || written == 0)
-          return ErrnoOf(GetLastError());
-        rest.remove_prefix(written);
-      }
-      return 0;
-    }
+  if (GetConsoleMode(handle, &mode) && IsValidUtf8(text)) {
+    std::u16string wide = Utf8ToUtf16(text);
+    const int error = WriteToConsole(handle, wide);
+    // The text is likely a password.
+    Wipe(wide.data(), wide.size() * sizeof(char16_t));
+    return error;
   }
   while (!text.empty()) {
     const auto chunk = static_cast<DWORD>(std::min<size_t>(text.size(), 1u << 30));

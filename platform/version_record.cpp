@@ -2,6 +2,8 @@
 
 #include "platform/little_endian.h"
 
+#include "platform/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -84,42 +86,15 @@ std::optional<Block> FindPath(std::span<const uint8_t> record,
   return block;
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | cp >> 6);
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | cp >> 12);
-    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | cp >> 18);
-    out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+// UTF-16LE up to the first NUL.
+std::string Utf16LeToUtf8(std::span<const uint8_t> bytes) {
+  std::u16string units;
+  for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    const char16_t unit = Word(bytes, at);
+    if (unit == 0) break;
+    units.push_back(unit);
   }
-}
-
-// UTF-16LE up to the first NUL; a lone surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::span<const uint8_t> bytes) {
-  std::string out;
-  const size_t units = bytes.size() / 2;
-  for (size_t i = 0; i < units; ++i) {
-    const uint32_t u = Word(bytes, 2 * i);
-    if (u == 0) break;
-    if (u >= 0xD800 && u < 0xDC00 && i + 1 < units) {
-      const uint32_t low = Word(bytes, 2 * (i + 1));
-      if (low >= 0xDC00 && low < 0xE000) {
-        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        ++i;
-        continue;
-      }
-    }
-    AppendUtf8(out, u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
-  }
-  return out;
+  return Utf16ToUtf8(units);
 }
 
 }  // namespace
@@ -139,7 +114,7 @@ std::optional<std::string> QueryString(std::span<const uint8_t> record, std::str
                                        std::string_view key) {
   const auto block = FindPath(record, {"StringFileInfo", table, key});
   if (!block) return std::nullopt;
-  return Utf16ToUtf8(block->value);
+  return Utf16LeToUtf8(block->value);
 }
 
 std::optional<std::vector<std::pair<uint16_t, uint16_t>>> QueryTranslations(
@@ -157,6 +132,18 @@ std::string FormatFileVersion(const FixedFileInfo& info) {
          std::to_string(info.dwFileVersionMS & 0xFFFF) + '.' +
          std::to_string(info.dwFileVersionLS >> 16) + '.' +
          std::to_string(info.dwFileVersionLS & 0xFFFF);
+}
+
+std::optional<std::string> FileVersion(std::span<const uint8_t> record) {
+  const auto block = QueryRootBlock(record);
+  if (!block) return std::nullopt;
+  return FormatFileVersion(*block);
+}
+
+std::optional<std::string> OwnFileVersion() {
+  const auto record = ReadOwnVersionRecord();
+  if (!record) return std::nullopt;
+  return FileVersion(*record);
 }
 
 }  // namespace platform

@@ -61,4 +61,12 @@ std::optional<std::vector<uint8_t>> ReadOwnVersionRecord();
 // The file version as "major.minor.release.build", plain decimals.
 std::string FormatFileVersion(const FixedFileInfo& info);
 
+// The file version of `record`, formatted as above. Nothing when the record
+// has no valid root block.
+std::optional<std::string> FileVersion(std::span<const uint8_t> record);
+
+// The running executable's file version, from its own record. Nothing when
+// it carries none that can be read.
+std::optional<std::string> OwnFileVersion();
+
 }  // namespace platform

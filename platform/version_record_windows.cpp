@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "platform/little_endian.h"
-#include "platform/utf16_windows.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -28,9 +28,9 @@ std::optional<std::vector<uint8_t>> ReadRecord(const wchar_t* path) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadVersionRecord(const std::string& file) {
-  const auto path = Utf8ToUtf16(file);
-  if (!path || path->find(L'\0') != std::wstring::npos) return std::nullopt;
-  return ReadRecord(path->c_str());
+  if (!IsValidUtf8(file) || file.find('\0') != std::string::npos) return std::nullopt;
+  const std::u16string path = Utf8ToUtf16(file);
+  return ReadRecord(reinterpret_cast<const wchar_t*>(path.c_str()));
 }
 
 std::optional<std::vector<uint8_t>> ReadOwnVersionRecord() {

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "toolkit/accessible_description.h"
+#include "toolkit/accessible_edit.h"
+#include "toolkit/accessible_focus.h"
 #include "toolkit/hint_style.h"
 
 TApplication* Application = nullptr;
@@ -26,6 +29,9 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   setStyle(new THintStyle);
   installEventFilter(new THintTimer(this));
+  InstallAccessibleEdits();
+  InstallDescriptionLender(this);
+  installEventFilter(new TFocusAnnouncer(this));
   if (QFile::exists(QString::fromLatin1(kIconResource)))
     setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
 }

@@ -30,7 +30,8 @@ class TApplication : public QApplication {
   void SetTitle(const QString& title) { title_ = title; }
   QString Title() const { return title_; }
 
-  // Installs the hint timing and the application icon.
+  // Installs the hint timing, the application icon and what screen readers
+  // read of the edits.
   void Initialize();
 
   // Allocates a T into `reference` (so it is set while T is built), then

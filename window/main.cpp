@@ -44,8 +44,7 @@ std::string GetVersionString(std::span<const uint8_t> record) {
 }
 
 std::string GetVersionString() {
-  const auto record = platform::ReadOwnVersionRecord();
-  return record ? GetVersionString(*record) : std::string();
+  return platform::OwnFileVersion().value_or(std::string());
 }
 
 void OpenWebPage(const QString& url) {

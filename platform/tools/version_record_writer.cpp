@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -19,33 +21,10 @@ constexpr const char* kStringTableKey = "040904E4";
 constexpr uint16_t kBinaryValue = 0;
 constexpr uint16_t kTextValue = 1;
 
-std::u16string Utf8ToUtf16(const std::string& text) {
-  std::u16string out;
-  size_t i = 0;
-  auto fail = [&] {
+std::u16string ToUtf16(const std::string& text) {
+  if (!IsValidUtf8(text))
     throw std::invalid_argument("version record value is not valid UTF-8: \"" + text + "\"");
-  };
-  while (i < text.size()) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4 || text.size() - i <= static_cast<size_t>(extra)) fail();
-    uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const auto cont = static_cast<uint8_t>(text[i + k]);
-      if ((cont & 0xC0) != 0x80) fail();
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    static constexpr uint32_t kMinForLength[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinForLength[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) fail();
-    if (cp >= 0x10000) {
-      out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-    i += extra + 1;
-  }
-  return out;
+  return Utf8ToUtf16(text);
 }
 
 class RecordWriter {
@@ -74,7 +53,7 @@ class RecordWriter {
     Word(0);
     Word(valueLength);
     Word(type);
-    Text(Utf8ToUtf16(key));
+    Text(ToUtf16(key));
     Align();
     return start;
   }
@@ -133,7 +112,7 @@ std::vector<uint8_t> BuildVersionRecord(const VersionRecordValues& values) {
   for (const char* key : kVersionStringKeys) {
     std::u16string value;
     for (const auto& [k, v] : values.strings)
-      if (k == key) value = Utf8ToUtf16(v);
+      if (k == key) value = ToUtf16(v);
     // Text lengths count UTF-16 units with the terminating NUL.
     const size_t string = w.BeginBlock(static_cast<uint16_t>(value.size() + 1), kTextValue, key);
     w.Text(value);

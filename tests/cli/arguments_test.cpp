@@ -51,7 +51,14 @@ TEST(ParseArgumentsTest, GoodArgumentsGiveTheRequest) {
       {{"--max-length", "30"}, With([](Want& w) { w.max = 30; })},
       {{"-m", "8", "-M", "12"}, With([](Want& w) { w.min = 8, w.max = 12; })},
       {{"--min-length", "4"}, With([](Want& w) { w.min = 4; })},
-      {{"--length", "9", "--max-length", "11"}, With([](Want& w) { w.min = 9, w.max = 11; })},
+      // As in the window, a minimum above the maximum takes the maximum along.
+      {{"--min-length", "20"}, With([](Want& w) { w.min = w.max = 20; })},
+      {{"-M", "30", "-m", "20"}, With([](Want& w) { w.min = 20, w.max = 30; })},
+      {{"-m", "20", "-M", "20"}, With([](Want& w) { w.min = w.max = 20; })},
+      // The last of each option counts.
+      {{"-l", "5", "--length", "8"}, With([](Want& w) { w.min = w.max = 8; })},
+      {{"-m", "20", "-m", "10"}, With([](Want& w) { w.min = 10; })},
+      {{"-M", "8", "-M", "40"}, With([](Want& w) { w.max = 40; })},
       {{"--no-lower", "--no-upper", "--no-digits"},
        With([](Want& w) { w.lower = w.upper = w.digits = false; })},
       {{"--no-special", "--no-unique"}, With([](Want& w) { w.special = w.unique = false; })},
@@ -71,8 +78,8 @@ TEST(ParseArgumentsTest, GoodArgumentsGiveTheRequest) {
       {{"--help"}, With([](Want& w) { w.action = CliRequest::Action::Help; })},
       {{"-V"}, With([](Want& w) { w.action = CliRequest::Action::Version; })},
       // Help or version is not held up by options that could not generate.
-      {{"--min-length", "20", "-h"},
-       With([](Want& w) { w.min = 20, w.action = CliRequest::Action::Help; })},
+      {{"--max-length", "8", "-h"},
+       With([](Want& w) { w.max = 8, w.action = CliRequest::Action::Help; })},
   };
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);
@@ -114,8 +121,17 @@ TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
       {{"--count", "10000001"}, "--count: 10000001 is above the cap of 10000000"},
       {{"--count", "99999999999999999999999"},
        "--count: 99999999999999999999999 is above the cap of 10000000"},
-      {{"--min-length", "20"}, "the minimum length 20 is above the maximum length 15"},
       {{"-m", "9", "-M", "8"}, "the minimum length 9 is above the maximum length 8"},
+      {{"-M", "8", "-m", "9"}, "the minimum length 9 is above the maximum length 8"},
+      {{"--max-length", "8"},
+       "the maximum length 8 is below the minimum length 15: lower the minimum with "
+       "--min-length as well, or give --length"},
+      {{"--length", "9", "--max-length", "11"},
+       "--length and --max-length contradict each other: --length sets both ends; give one or "
+       "the other"},
+      {{"-m", "9", "-l", "9"},
+       "--length and --min-length contradict each other: --length sets both ends; give one or "
+       "the other"},
       {{"--no-lower", "--no-upper", "--no-digits", "--no-special"},
        "no characters to draw from: every class is off and --chars adds none"},
       {{"--no-lower", "--no-upper", "--no-digits", "--no-special", "--chars="},
@@ -139,6 +155,16 @@ TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
       {{"--chars", "\t"}, "--chars: U+0009 is a control character"},
       {{"--chars", "\x7F"}, "--chars: U+007F is a control character"},
       {{"--chars", "\xC2\x85"}, "--chars: U+0085 is a control character"},
+      {{"--chars", "ab\xE2\x80\xA8"}, "--chars: U+2028 is a line separator"},
+      {{"--chars", "\xE2\x80\xA9"}, "--chars: U+2029 is a paragraph separator"},
+      // Whatever an argument holds, the message is one printable line.
+      {{"--count", "1\n2"}, "--count: '1\\n2' is not a number"},
+      {{"--length", "\x1B[31mRED"}, "--length: '\\x1b[31mRED' is not a number"},
+      {{"--\x1B]0;title\a"}, "unknown option '--\\x1b]0;title\\x07'"},
+      {{"--\xFF=1"}, "unknown option '--\\xff'"},
+      {{"-\x1B"}, "unknown option '-\\x1b'"},
+      {{"-e\xC3\xA9"}, "unknown option '-\\xc3'"},
+      {{"a\xE2\x80\xA8"}, "unexpected argument 'a\\u2028'"},
   };
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);

@@ -44,7 +44,8 @@ cases=(
   "2|0|password-generator-cli: --count: 'many' is not a number|--count many"
   "2|0|password-generator-cli: --count: -1 is negative|--count -1"
   "2|0|password-generator-cli: --length: -5 is negative|--length -5"
-  "2|0|password-generator-cli: the minimum length 16 is above the maximum length 15|--min-length 16"
+  "2|0|password-generator-cli: the maximum length 8 is below the minimum length 15: lower the minimum with --min-length as well, or give --length|--max-length 8"
+  "2|0|password-generator-cli: --length and --min-length contradict each other: --length sets both ends; give one or the other|-l 12 -m 10"
   "2|0|password-generator-cli: the minimum length 9 is above the maximum length 8|-m 9 -M 8"
   "2|0|password-generator-cli: --length: 1025 is above the cap of 1024|--length 1025"
   "2|0|password-generator-cli: --count: 10000001 is above the cap of 10000000|--count 10000001"
@@ -78,6 +79,30 @@ fi
 run --chars $'a\nb'
 { [ "$status" = 2 ] && [ "$(cat "$WORK/err")" = "password-generator-cli: --chars: U+000A is a control character" ]; } ||
   fail "a line break in --chars is not refused"
+# Characters that many readers take for line ends.
+run --chars $'\u2028\u2029' -l 40 -n 1000
+{ [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "U+2028 in --chars: status $status or a password"
+
+# Whatever the arguments hold, an error is one line of printable UTF-8.
+hostile=(
+  "-l|1"$'\n'"2"
+  "-l|"$'\e[31mRED'
+  $'--\e]0;title\a'
+  "--count|"$'\xff\xfe'
+  $'\xc2\x9b31m'
+  "--chars|"$'\e[2J'
+  $'-\r'
+)
+for row in "${hostile[@]}"; do
+  args=("$row")
+  [[ $row == *'|'* ]] && args=("${row%%|*}" "${row#*|}")
+  run "${args[@]}"
+  shown=$(printf '%q' "$row")
+  [ "$status" = 2 ] || fail "[$shown] status $status, want 2"
+  [ "$(wc -l <"$WORK/err")" = 1 ] || fail "[$shown] not one line on stderr"
+  LC_ALL=C.UTF-8 grep -qaxP '[^\p{Cc}\x{2028}\x{2029}]*' "$WORK/err" ||
+    fail "[$shown] a control character or a byte that is not UTF-8 on stderr"
+done
 
 # check_lines NAME CHARACTER-CLASS MIN MAX UNIQUE: every line of $WORK/out is
 # made of the class's characters only, MIN to MAX of them, every length in
@@ -106,6 +131,12 @@ run --count 500 --no-lower --no-upper --no-digits --no-special --chars 'é€�
 check_lines "user characters" "é€🔑" 3 3 1
 run --count 500 --no-upper --no-digits --no-special --chars 'xyz' -l 26
 check_lines "user letters within the lowercase" "a-z" 26 26 1
+run --count 2000 --no-special --min-length 12
+check_lines "a minimum alone below the maximum" "a-zA-Z0-9" 12 15 1
+run --count 500 --no-special --min-length 20
+check_lines "a minimum alone above the maximum" "a-zA-Z0-9" 20 20 1
+run --count 2000 --no-special --max-length 18
+check_lines "a maximum alone" "a-zA-Z0-9" 15 18 1
 run --count 200 --no-lower --no-upper --no-special -l 13
 check_lines "digits past the pool" "0-9" 13 13 0
 cut -c1-10 "$WORK/out" | grep -qP '(.).*\1' && fail "digits past the pool: a repeat among the first ten"
@@ -121,6 +152,13 @@ run --help
 run --version
 { [ "$status" = 0 ] && [ "$(cat "$WORK/out")" = "password-generator-cli $VERSION" ]; } ||
   fail "--version: status $status, or not 'password-generator-cli $VERSION'"
+for what in help version; do
+  "${EMULATOR[@]}" "$PROGRAM" "--$what" >/dev/full 2>"$WORK/err"
+  status=$?
+  [ "$status" = 1 ] || fail "--$what to a full disk: status $status"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: cannot write the $what: No space left on device" ] ||
+    fail "--$what to a full disk: wrong message"
+done
 
 # A closed pipe ends the program quietly with status 0, long before the count.
 "${EMULATOR[@]}" "$PROGRAM" --count 10000000 2>"$WORK/err" | head -1 >"$WORK/out"

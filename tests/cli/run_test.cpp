@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <initializer_list>
@@ -155,6 +157,20 @@ TEST_F(RunCliTest, FailingGuidSourceEndsWithStatusOneAndNoPassword) {
   }
 }
 
+TEST_F(RunCliTest, RandomnessFailingPartWayLeavesWholeLinesAndStatusOne) {
+  // Far enough in that earlier passwords have been written: 64 of these
+  // fill a block.
+  failAt_ = 1025 * 80;
+  EXPECT_EQ(RunWith({"--count", "100", "-l", "1024"}, out_.fd(), err_.fd()), 1);
+  const std::vector<std::string> lines = Lines(out_.Text());
+  EXPECT_GT(lines.size(), 0u);
+  EXPECT_LT(lines.size(), 80u);
+  for (const std::string& line : lines) ASSERT_EQ(line.size(), 1024u) << "a cut password";
+  EXPECT_EQ(err_.Text(),
+            "password-generator-cli: no fresh random bytes from the kernel: Function not "
+            "implemented\n");
+}
+
 TEST_F(RunCliTest, BadArgumentsGiveStatusTwoAndNoPassword) {
   EXPECT_EQ(RunWith({"--count", "2", "--length", "x"}, out_.fd(), err_.fd()), 2);
   EXPECT_TRUE(out_.Text().empty()) << "a password was written";
@@ -171,13 +187,51 @@ TEST_F(RunCliTest, ReaderThatHasGoneEndsQuietly) {
   EXPECT_LT(taken_, 16u * 100000) << "went on after the reader had gone";
 }
 
-TEST_F(RunCliTest, FullDiskIsAnError) {
-  const int full = open("/dev/full", O_WRONLY);
-  if (full < 0) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(RunWith({"--count", "3"}, full, err_.fd()), 1);
-  close(full);
-  EXPECT_EQ(err_.Text(),
-            "password-generator-cli: cannot write the passwords: No space left on device\n");
+#if defined(__linux__)
+TEST_F(RunCliTest, SlowReaderOfANonBlockingPipeGetsEverything) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+  // A pipe of one page, and more than a block of output, read in small sips
+  // with pauses.
+  ASSERT_GT(fcntl(ends[1], F_SETPIPE_SZ, 4096), 0);
+  constexpr int kCount = 5000;
+  size_t lines = 0;
+  std::thread reader([&] {
+    char sip[4096];
+    ssize_t got;
+    while ((got = read(ends[0], sip, sizeof sip)) != 0) {
+      if (got > 0) lines += static_cast<size_t>(std::count(sip, sip + got, '\n'));
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+  });
+  const int status = RunWith({"--count", std::to_string(kCount)}, ends[1], err_.fd());
+  close(ends[1]);
+  reader.join();
+  close(ends[0]);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(lines, size_t{kCount});
+  EXPECT_EQ(err_.Text(), "");
+}
+#endif
+
+TEST_F(RunCliTest, FullDiskIsAnErrorThatSaysWhatWasNotWritten) {
+  struct Case {
+    std::initializer_list<std::string> args;
+    std::string error;
+  };
+  const Case kCases[] = {
+      {{"--count", "3"}, "cannot write the passwords: No space left on device"},
+      {{"--count", "5000"}, "cannot write the passwords: No space left on device"},
+      {{"--help"}, "cannot write the help: No space left on device"},
+  };
+  for (const Case& c : kCases) {
+    const int full = open("/dev/full", O_WRONLY);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
+    Capture err;
+    EXPECT_EQ(RunWith(c.args, full, err.fd()), 1) << c.error;
+    close(full);
+    EXPECT_EQ(err.Text(), "password-generator-cli: " + c.error + "\n");
+  }
 }
 
 TEST_F(RunCliTest, VersionNeedsTheExecutablesRecord) {

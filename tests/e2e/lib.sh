@@ -217,22 +217,25 @@ wayland_shot() {
 }
 
 # The program's own environment. In a sanitizer build the leak checker stays
-# on; lsan.supp names the system libraries whose process-lifetime data it
-# would otherwise report as leaks (and turn exit code 0 into 1).
-LSAN_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp
+# on; tests/lsan.supp names the system libraries whose process-lifetime data
+# it would otherwise report as leaks (and turn exit code 0 into 1).
+LSAN_SUPPRESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp
 program_env() {
   echo "ASAN_OPTIONS=${PG_E2E_ASAN_OPTIONS:-detect_leaks=1}"
   echo "LSAN_OPTIONS=suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0"
 }
 
 # start_program NAME [env options and VAR=value...]: starts the program in the background
-# with its output in $WORK/NAME.out and .err; sets LAST_PID.
+# with its output in $WORK/NAME.out and .err; sets LAST_PID. It runs on this
+# test's X display unless the caller names another platform: one inherited
+# from the caller's desktop (wayland, offscreen) would show no window here.
 start_program() {
   local name=$1
   shift
   local settings
   mapfile -t settings < <(program_env)
-  env "$@" "${settings[@]}" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  # Set for env rather than given to it, so that env's options may come first.
+  QT_QPA_PLATFORM=xcb env "$@" "${settings[@]}" "$PROGRAM" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   LAST_PID=$!
   PIDS+=("$LAST_PID")
 }

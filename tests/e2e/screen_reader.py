@@ -34,32 +34,42 @@ HINT_TARGET = "x-kde-passwordManagerHint"
 SAMPLE_TEXT = "not a password"
 
 # Every control the window shows, with the role and the name a screen reader
-# announces; the labels name the spin buttons they stand beside.
+# announces; the labels name the spin buttons they stand beside. Roles are
+# compared as AT-SPI's constants: their display names change between
+# versions ("push button" became "button").
 CONTROLS = [
-    ("spin button", "Min. size:"),
-    ("spin button", "Max. size:"),
-    ("label", "Min. size:"),
-    ("label", "Max. size:"),
-    ("check box", "Fixed size"),
-    ("check box", "Lowercase letters (a-z)"),
-    ("check box", "UPPERCASE letters (A-Z)"),
-    ("check box", "Numbers (0-9)"),
-    ("check box", "Unique characters"),
-    ("check box", "Special characters"),
-    ("check box", "Use your characters"),
-    ("text", "Your characters"),
-    ("image", "At least 8 character recommended!"),
-    ("text", "Password"),
-    ("push button", "Generate password"),
-    ("push button", "Copy to Clipboard"),
-    ("menu item", "Help"),
-    ("menu item", "About"),
-    ("menu item", "Check for new version"),
+    (pyatspi.ROLE_SPIN_BUTTON, "Min. size:"),
+    (pyatspi.ROLE_SPIN_BUTTON, "Max. size:"),
+    (pyatspi.ROLE_LABEL, "Min. size:"),
+    (pyatspi.ROLE_LABEL, "Max. size:"),
+    (pyatspi.ROLE_CHECK_BOX, "Fixed size"),
+    (pyatspi.ROLE_CHECK_BOX, "Lowercase letters (a-z)"),
+    (pyatspi.ROLE_CHECK_BOX, "UPPERCASE letters (A-Z)"),
+    (pyatspi.ROLE_CHECK_BOX, "Numbers (0-9)"),
+    (pyatspi.ROLE_CHECK_BOX, "Unique characters"),
+    (pyatspi.ROLE_CHECK_BOX, "Special characters"),
+    (pyatspi.ROLE_CHECK_BOX, "Use your characters"),
+    (pyatspi.ROLE_TEXT, "Your characters"),
+    (pyatspi.ROLE_NOTIFICATION, "At least 8 character recommended!"),
+    (pyatspi.ROLE_TEXT, "Password"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Generate password"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Copy to Clipboard"),
+    (pyatspi.ROLE_MENU_ITEM, "Help"),
+    (pyatspi.ROLE_MENU_ITEM, "About"),
+    (pyatspi.ROLE_MENU_ITEM, "Check for new version"),
 ]
 GROUPS = {" Options ", " Result "}
 # Containers and decoration, which a screen reader passes over unnamed; the
 # group boxes are panels with their titles (checked apart).
-UNNAMED_ROLES = {"filler", "separator", "menu bar", "popup menu", "panel"}
+UNNAMED_ROLES = {
+    pyatspi.ROLE_FILLER,
+    pyatspi.ROLE_SEPARATOR,
+    pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_POPUP_MENU,
+    pyatspi.ROLE_PANEL,
+}
+# Windows, whose title is checked apart.
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT}
 
 
 class Failure(Exception):
@@ -128,15 +138,19 @@ def windows(app):
 
 def main_window(app):
     for window in windows(app):
-        if window is not None and window.getRoleName() == "frame":
+        if window is not None and window.getRole() == pyatspi.ROLE_FRAME:
             return window
     return None
 
 
+def role_name(role):
+    return Atspi.role_get_name(role)
+
+
 def find(root, role, name):
-    hits = [n for n in walk(root) if n.getRoleName() == role and n.name == name]
+    hits = [n for n in walk(root) if n.getRole() == role and n.name == name]
     if len(hits) != 1:
-        raise Failure(f"{len(hits)} objects of role '{role}' named '{name}', not one")
+        raise Failure(f"{len(hits)} objects of role '{role_name(role)}' named '{name}', not one")
     return hits[0]
 
 
@@ -158,17 +172,17 @@ def check_names(root, where):
     """Every shown object a screen reader would stop at has a name of its own."""
     seen = {}
     for node in walk(root):
-        role = node.getRoleName()
-        if role in UNNAMED_ROLES or role in ("frame", "dialog", "alert") or not shown(node):
+        role = node.getRole()
+        if role in UNNAMED_ROLES or role in WINDOW_ROLES or not shown(node):
             continue
         name = node.name
         if not name.strip():
-            raise Failure(f"a {role} in {where} has no name")
+            raise Failure(f"a {role_name(role)} in {where} has no name")
         if name in GROUPS:
-            raise Failure(f"a {role} in {where} is named only after its group, '{name}'")
+            raise Failure(f"a {role_name(role)} in {where} is named only after its group, '{name}'")
         key = (role, name)
         if key in seen:
-            raise Failure(f"two objects of role '{role}' are named '{name}' in {where}")
+            raise Failure(f"two objects of role '{role_name(role)}' are named '{name}' in {where}")
         seen[key] = node
     return seen
 
@@ -246,7 +260,7 @@ def set_value(spin, value):
 def press_only(name):
     app = wait_for("program on the accessibility bus", application)
     window = wait_for("main window", lambda: main_window(app))
-    do_action(find(window, "menu item", name), "Press", "Trigger", "press")
+    do_action(find(window, pyatspi.ROLE_MENU_ITEM, name), "Press", "Trigger", "press")
 
 
 def run(mode):
@@ -258,15 +272,15 @@ def run(mode):
     print_tree(window)
     found = {key: find(window, *key) for key in CONTROLS}
     for group in sorted(GROUPS):
-        find(window, "panel", group)
+        find(window, pyatspi.ROLE_PANEL, group)
     check_names(window, "the main window")
     note(f"found by role and name: the 2 groups and {len(CONTROLS)} controls, each named")
 
-    minimum = found[("spin button", "Min. size:")]
-    maximum = found[("spin button", "Max. size:")]
-    fixed = found[("check box", "Fixed size")]
-    picture = found[("image", "At least 8 character recommended!")]
-    result = found[("text", "Password")]
+    minimum = found[(pyatspi.ROLE_SPIN_BUTTON, "Min. size:")]
+    maximum = found[(pyatspi.ROLE_SPIN_BUTTON, "Max. size:")]
+    fixed = found[(pyatspi.ROLE_CHECK_BOX, "Fixed size")]
+    picture = found[(pyatspi.ROLE_NOTIFICATION, "At least 8 character recommended!")]
+    result = found[(pyatspi.ROLE_TEXT, "Password")]
 
     # The labels name the spin buttons through the relation.
     for spin, label in ((minimum, "Min. size:"), (maximum, "Max. size:")):
@@ -296,7 +310,7 @@ def run(mode):
     wait_for("the warning picture to go", lambda: not shown(picture))
     note("at 15 it is hidden again")
 
-    do_action(found[("push button", "Generate password")], "Press")
+    do_action(found[(pyatspi.ROLE_PUSH_BUTTON, "Generate password")], "Press")
     password = wait_for("a password in the result field", lambda: text_of(result))
     check_password(password, 15, 15)
     note("Generate gave 15 different characters from the 74-character pool")
@@ -311,7 +325,7 @@ def run(mode):
     lengths = set()
     for _ in range(8):
         before = text_of(result)
-        do_action(found[("push button", "Generate password")], "Press")
+        do_action(found[(pyatspi.ROLE_PUSH_BUTTON, "Generate password")], "Press")
         password = wait_for("a new password", lambda: text_of(result) != before and text_of(result))
         try:
             check_password(password, 15, 30)
@@ -321,7 +335,7 @@ def run(mode):
         lengths.add(len(password))
     note(f"8 passwords of 15 to 30 characters ({len(lengths)} different lengths)")
 
-    do_action(found[("push button", "Copy to Clipboard")], "Press")
+    do_action(found[(pyatspi.ROLE_PUSH_BUTTON, "Copy to Clipboard")], "Press")
     wait_for("the password on the clipboard", lambda: clipboard(mode) == password.encode())
     targets = clipboard_targets(mode)
     if HINT_TARGET not in targets:
@@ -339,7 +353,7 @@ def run(mode):
                 (w for w in windows(app) if w is not None and w is not window and shown(w)), None
             ),
         )
-        texts = [n.name for n in walk(about) if n.getRoleName() == "label" and shown(n)]
+        texts = [n.name for n in walk(about) if n.getRole() == pyatspi.ROLE_LABEL and shown(n)]
         shown_text = " / ".join(t.replace("\n", " ") for t in texts)
         note(f"{about.getRoleName()} '{about.name}' reads: {shown_text}")
         if about.name != "Password Generator":
@@ -347,7 +361,7 @@ def run(mode):
         if not any(t.startswith(TITLE) for t in texts):
             raise Failure(f"the About box does not name '{TITLE}'")
         check_names(about, "the About box")
-        do_action(find(about, "push button", "OK"), "Press")
+        do_action(find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
         if presser.wait(timeout=WAIT) != 0:
             raise Failure("pressing About failed")
     finally:

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -13,7 +12,8 @@
 
 #include "fed_guids.h"
 #include "generator/options.h"
-#include "generator/utf8.h"
+#include "platform/utf8.h"
+#include "reference_model.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ TEST(BuildPoolTest, SetsInFixedOrderThenUserCharactersEachOnce) {
 
 using GeneratePasswordTest = FedGuidTest;
 
+// CanGeneratePassword, asked before, answers what GeneratePassword does.
 TEST_F(GeneratePasswordTest, NormalisesLengthsAndGivesNothingWhenNothingCanBeDrawn) {
   struct Case {
     const char* name;
@@ -88,10 +89,17 @@ TEST_F(GeneratePasswordTest, NormalisesLengthsAndGivesNothingWhenNothingCanBeDra
       {"max below min", Options(12, 8, true, true, true, false, true), 12, 12, 12},
       {"no pool", Options(5, 3, false, false, false, false, true), 5, 5, 0},
       {"pool of invalid bytes only", CustomOnly(3, true, "\xFF\xC0\x80\xED\xA0\x80"), 3, 3, 0},
+      {"user characters only",
+       CustomOnly(2, true,
+                  "\xFF"
+                  "ab"),
+       2, 2, 2},
+      {"one class only, length 1", Options(1, 1, false, false, false, true, true), 1, 1, 1},
   };
   Feed(CountingGuid);
   for (Case c : kCases) {
     guidsTaken_ = 0;
+    EXPECT_EQ(CanGeneratePassword(c.options), c.wantLength != 0) << c.name;
     const std::string password = GeneratePassword(c.options);
     EXPECT_EQ(c.options.MinLen, c.wantMin) << c.name;
     EXPECT_EQ(c.options.MaxLen, c.wantMax) << c.name;
@@ -138,7 +146,7 @@ TEST_F(GeneratePasswordTest, UniqueAvoidsRepeatsWhilePossible) {
     std::sort(sortedPool.begin(), sortedPool.end());
     for (int run = 0; run < 100; ++run) {
       TDadIzi options = c.options;
-      const std::u32string password = DecodeUtf8(GeneratePassword(options));
+      const std::u32string password = platform::DecodeUtf8(GeneratePassword(options));
       ASSERT_EQ(password.size(), static_cast<size_t>(options.MinLen)) << c.name;
       // The first L characters are the whole pool; any after repeat it.
       const size_t distinct = std::min(password.size(), pool.size());
@@ -185,10 +193,10 @@ TEST_F(GeneratePasswordTest, UserCharactersStayWholeCodePoints) {
     for (int run = 0; run < 20; ++run) {
       TDadIzi options = CustomOnly(20, false, c.custom);
       const std::string password = GeneratePassword(options);
-      const std::u32string decoded = DecodeUtf8(password);
+      const std::u32string decoded = platform::DecodeUtf8(password);
       ASSERT_EQ(decoded.size(), 20u) << c.name << ": not 20 whole characters";
       std::string reencoded;
-      for (char32_t cp : decoded) AppendUtf8(reencoded, cp);
+      for (char32_t cp : decoded) platform::AppendUtf8(reencoded, cp);
       EXPECT_EQ(reencoded, password) << c.name << ": not valid UTF-8";
       seen.insert(decoded.begin(), decoded.end());
     }
@@ -241,52 +249,6 @@ TEST_F(GeneratePasswordTest, KnownSeedAndGuidsGiveTheWorkedOutPassword) {
   }
 }
 
-// An independent model of the generator on the standard library's MT19937:
-// the seed word, its complement after each seeding, the stir, the shuffle
-// with partners from the whole pool, the inclusive length and the redraws.
-class Model {
- public:
-  Model(uint32_t seed, std::function<Guid(uint64_t)> guidAt)
-      : seed_(seed), guidAt_(std::move(guidAt)) {}
-
-  std::u32string Generate(int32_t minLen, int32_t maxLen, std::u32string pool, bool unique) {
-    Stir();
-    const auto size = static_cast<uint32_t>(pool.size());
-    for (uint32_t i = size; i >= 2; --i) std::swap(pool[i - 1], pool[Below(size)]);
-    const int32_t length =
-        minLen == maxLen ? minLen : minLen + static_cast<int32_t>(Below(maxLen - minLen + 1));
-    std::u32string out;
-    for (int32_t n = 0; n < length; ++n) {
-      Stir();
-      char32_t c = pool[Below(size)];
-      const auto used = [&out](char32_t x) { return out.find(x) != std::u32string::npos; };
-      while (unique && used(c) && !std::all_of(pool.begin(), pool.end(), used))
-        c = pool[Below(size)];
-      out.push_back(c);
-    }
-    return out;
-  }
-
- private:
-  void Stir() {
-    const Guid g = guidAt_(taken_++);
-    seed_ ^= (g[0] | g[1] << 8 | g[2] << 16 | static_cast<uint32_t>(g[3]) << 24) ^
-             (g[4] | g[5] << 8) ^ g[9];
-  }
-  uint32_t Below(uint32_t n) {
-    if (!mt_ || seed_ != seen_) {
-      mt_.emplace(seed_);
-      seen_ = seed_ = ~seed_;
-    }
-    return static_cast<uint32_t>((uint64_t{n} * (*mt_)()) >> 32);
-  }
-
-  uint32_t seed_, seen_ = 0;
-  std::optional<std::mt19937> mt_;
-  std::function<Guid(uint64_t)> guidAt_;
-  uint64_t taken_ = 0;
-};
-
 TEST_F(GeneratePasswordTest, AgreesWithAnIndependentModel) {
   struct Case {
     const char* name;
@@ -304,7 +266,7 @@ TEST_F(GeneratePasswordTest, AgreesWithAnIndependentModel) {
   for (const Case& c : kCases) {
     for (uint32_t seed : {0u, 5489u, 0xDEADBEEFu}) {
       const auto guidAt = [seed](uint64_t k) { return ScrambledGuid(seed, k); };
-      Model model(seed, guidAt);
+      ReferenceSource model(seed, guidAt);
       ResetRandomSource();
       guidsTaken_ = 0;
       Feed(guidAt);
@@ -313,9 +275,8 @@ TEST_F(GeneratePasswordTest, AgreesWithAnIndependentModel) {
       // one before left behind.
       for (int run = 0; run < 3; ++run) {
         TDadIzi options = c.options;
-        const std::u32string want =
-            model.Generate(options.MinLen, options.MaxLen, BuildPool(options), options.Unique);
-        EXPECT_EQ(DecodeUtf8(GeneratePassword(options)), want)
+        const std::u32string want = ReferencePassword(model, options);
+        EXPECT_EQ(platform::DecodeUtf8(GeneratePassword(options)), want)
             << c.name << ", seed " << seed << ", run " << run;
       }
     }

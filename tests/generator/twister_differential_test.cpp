@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -17,41 +15,10 @@
 #include "fed_guids.h"
 #include "generator/options.h"
 #include "generator/password_generator.h"
-#include "generator/utf8.h"
+#include "platform/utf8.h"
+#include "reference_model.h"
 
 namespace {
-
-uint32_t GuidBits(const Guid& g) {
-  return (g[0] | g[1] << 8 | g[2] << 16 | static_cast<uint32_t>(g[3]) << 24) ^ (g[4] | g[5] << 8) ^
-         g[9];
-}
-
-// The random source as it reads without any shortcut: a twister seeded in
-// full whenever the seed word has changed since the last seeding.
-class StraightSource {
- public:
-  StraightSource(uint32_t seed, std::function<Guid(uint64_t)> guidAt)
-      : seed(seed), guidAt_(std::move(guidAt)) {}
-
-  void Stir() { seed ^= GuidBits(guidAt_(taken_++)); }
-
-  uint32_t Next() {
-    if (!twister_ || seed != seen) {
-      twister_.emplace(seed);
-      seen = seed = ~seed;
-    }
-    return (*twister_)();
-  }
-
-  int32_t Below(int32_t n) { return static_cast<int32_t>((uint64_t(n) * Next()) >> 32); }
-
-  uint32_t seed, seen = 0;
-
- private:
-  std::optional<std::mt19937> twister_;
-  std::function<Guid(uint64_t)> guidAt_;
-  uint64_t taken_ = 0;
-};
 
 // GUID k of a random stream that often stirs in nothing: all zeros, or
 // fields that cancel each other, or bits only in the bytes the stir ignores.
@@ -77,17 +44,27 @@ Guid AwkwardGuid(uint64_t seed, uint64_t k) {
   return guid;
 }
 
-class TwisterDifferentialTest : public FedGuidTest {
+// Run once on each path that seeds streams side by side.
+class TwisterDifferentialTest : public FedGuidTest, public ::testing::WithParamInterface<LanePath> {
  protected:
+  void SetUp() override {
+    FedGuidTest::SetUp();
+    SelectLanePath(GetParam());
+  }
+  void TearDown() override {
+    SelectLanePath(LanePath::Fastest);
+    FedGuidTest::TearDown();
+  }
+
   // A fresh random source and its straightforward twin, both at seed word
   // `start` and fed the same awkward GUID stream.
-  StraightSource StartBoth(uint32_t start, uint64_t guidSeed) {
+  ReferenceSource StartBoth(uint32_t start, uint64_t guidSeed) {
     const auto guidAt = [guidSeed](uint64_t k) { return AwkwardGuid(guidSeed, k); };
     ResetRandomSource();
     guidsTaken_ = 0;
     Feed(guidAt);
     RngSeed = start;
-    return StraightSource(start, guidAt);
+    return ReferenceSource(start, guidAt);
   }
 };
 
@@ -95,10 +72,10 @@ class TwisterDifferentialTest : public FedGuidTest {
 // draws, long runs of draws across rounds of 624 words, batches of draws, new seed words (also
 // the one just used and its complement), and announcements that the calls
 // then keep or break.
-TEST_F(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
+TEST_P(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
   for (uint64_t trial = 0; trial < 200; ++trial) {
     std::mt19937_64 pick(trial);
-    StraightSource straight = StartBoth(static_cast<uint32_t>(pick()), trial);
+    ReferenceSource straight = StartBoth(static_cast<uint32_t>(pick()), trial);
     for (int step = 0; step < 60; ++step) {
       const std::string where = "trial " + std::to_string(trial) + ", step " + std::to_string(step);
       switch (pick() % 11) {
@@ -142,33 +119,12 @@ TEST_F(TwisterDifferentialTest, RandomCallSequencesDrawTheSameWords) {
   }
 }
 
-// The generator as it reads, on the straight source.
-std::u32string StraightPassword(StraightSource& source, const TDadIzi& options) {
-  std::u32string pool = BuildPool(options);
-  const auto size = static_cast<int32_t>(pool.size());
-  source.Stir();
-  for (int32_t i = size; i >= 2; --i) std::swap(pool[i - 1], pool[source.Below(size)]);
-  const int32_t length = options.MinLen == options.MaxLen
-                             ? options.MinLen
-                             : options.MinLen + source.Below(options.MaxLen - options.MinLen + 1);
-  std::u32string out;
-  for (int32_t n = 0; n < length; ++n) {
-    source.Stir();
-    const auto used = [&out](char32_t c) { return out.find(c) != std::u32string::npos; };
-    char32_t c = pool[source.Below(size)];
-    while (options.Unique && used(c) && !std::all_of(pool.begin(), pool.end(), used))
-      c = pool[source.Below(size)];
-    out.push_back(c);
-  }
-  return out;
-}
-
-TEST_F(TwisterDifferentialTest, RandomOptionsGiveTheSamePasswords) {
+TEST_P(TwisterDifferentialTest, RandomOptionsGiveTheSamePasswords) {
   const std::string customChoices[] = {
       "", "zz", "xy", "\xC3\xA9\xC3\xA8\xE2\x82\xAC", "$a0", "\xF0\x9F\x94\x91\xF0\x9F\x94\x92"};
   for (uint64_t trial = 0; trial < 150; ++trial) {
     std::mt19937_64 pick(trial + 1000);
-    StraightSource straight = StartBoth(static_cast<uint32_t>(pick()), trial + 1000);
+    ReferenceSource straight = StartBoth(static_cast<uint32_t>(pick()), trial + 1000);
     // Several passwords in a row, each starting from the seed chain the one
     // before left behind.
     for (int run = 0; run < 4; ++run) {
@@ -179,13 +135,19 @@ TEST_F(TwisterDifferentialTest, RandomOptionsGiveTheSamePasswords) {
                       pick() % 2 == 0, pick() % 2 == 0,
                       pick() % 3 != 0, customChoices[pick() % std::size(customChoices)]};
       if (BuildPool(options).empty()) options.UseDigits = true;
-      const std::u32string want = StraightPassword(straight, options);
+      const std::u32string want = ReferencePassword(straight, options);
       TDadIzi given = options;
-      ASSERT_TRUE(DecodeUtf8(GeneratePassword(given)) == want)
+      ASSERT_TRUE(platform::DecodeUtf8(GeneratePassword(given)) == want)
           << "trial " << trial << ", run " << run << ", lengths " << minLen << ".." << maxLen;
       ASSERT_EQ(RngSeed, straight.seed) << "trial " << trial << ", run " << run;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LanePaths, TwisterDifferentialTest,
+                         ::testing::Values(LanePath::Fastest, LanePath::Portable),
+                         [](const ::testing::TestParamInfo<LanePath>& info) {
+                           return info.param == LanePath::Fastest ? "Fastest" : "Portable";
+                         });
 
 }  // namespace

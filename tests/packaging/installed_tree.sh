@@ -20,7 +20,7 @@ note() { echo "-- $*"; }
 DESTDIR=$WORK/root "$CMAKE" --install "$BUILD" --prefix /usr >"$WORK/install.log"
 usr=$WORK/root/usr
 desktop=$usr/share/applications/password-generator.desktop
-metainfo=$usr/share/metainfo/password-generator.metainfo.xml
+metainfo=$usr/share/metainfo/com.quorvane.password_generator.metainfo.xml
 [ -f "$desktop" ] || fail "no desktop entry in share/applications"
 [ -f "$metainfo" ] || fail "no metainfo in share/metainfo"
 
@@ -65,9 +65,7 @@ zcat "$doc/changelog.gz" | head -n1 | grep -qF "password-generator ($VERSION)" |
   fail "the changelog's last entry is not $VERSION"
 note "copyright and changelog ($VERSION)"
 
-# The one warning accepted: the metainfo keeps the file name that the
-# package's users know, while its id is the reverse-DNS one AppStream wants.
 report=$(appstreamcli validate-tree --no-net "$WORK/root" 2>&1 || true)
-objections=$(grep -E '^ *[EW]: ' <<<"$report" | grep -v 'metainfo-filename-cid-mismatch' || true)
+objections=$(grep -E '^ *[EW]: ' <<<"$report" || true)
 [ -z "$objections" ] || fail "appstreamcli validate-tree: $report"
-note "appstreamcli validate-tree: no errors, no other warnings"
+note "appstreamcli validate-tree: no errors, no warnings"

@@ -68,6 +68,7 @@ TEST(VersionRecordTest, FileVersionTextComesFromTheFixedBlock) {
     EXPECT_EQ(info->dwFileVersionMS, c.ms) << c.text;
     EXPECT_EQ(info->dwFileVersionLS, c.ls) << c.text;
     EXPECT_EQ(FormatFileVersion(*info), c.text);
+    EXPECT_EQ(platform::FileVersion(BuildVersionRecord({c.version, {9, 9, 9, 9}, {}})), c.text);
   }
 }
 
@@ -220,6 +221,7 @@ TEST(VersionRecordFileTest, OwnRecordIsReadFromTheRunningExecutable) {
   const auto info = QueryRootBlock(*record);
   ASSERT_TRUE(info);
   EXPECT_EQ(FormatFileVersion(*info), "10.2.0.15");
+  EXPECT_EQ(platform::OwnFileVersion(), "10.2.0.15");
   EXPECT_EQ(info->dwProductVersionMS, 0x00010002u);
   EXPECT_EQ(info->dwProductVersionLS, 0x00030004u);
   EXPECT_EQ(QueryString(*record, kTable, "FileVersion"), "10.2.0.15 (tests)");

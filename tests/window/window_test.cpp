@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -700,7 +702,7 @@ class WindowTest : public QObject {
         {"CheckBox6", QAccessible::CheckBox, "Special characters"},
         {"CheckBox7", QAccessible::CheckBox, "Use your characters"},
         {"Edit2", QAccessible::EditableText, "Your characters"},
-        {"Image1", QAccessible::Graphic, "At least 8 character recommended!"},
+        {"Image1", QAccessible::Notification, "At least 8 character recommended!"},
         {"Bevel1", QAccessible::Separator, ""},
         {"Edit1", QAccessible::EditableText, "Password"},
         {"BitBtn1", QAccessible::Button, "Generate password"},
@@ -724,16 +726,23 @@ class WindowTest : public QObject {
     QCOMPARE(Form->Label1->text(), QString("Min. size:"));
   }
 
-  // The warning picture is there for a screen reader only while it is shown.
+  // The warning picture is there for a screen reader only while it is shown,
+  // and "Min. size:" carries its hint as description meanwhile, so that the
+  // warning is read with the field.
   void warningPictureIsExposedOnlyWhileShown() {
     ShowForm();
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Form->Image1);
+    QAccessibleInterface* minimum = QAccessible::queryAccessibleInterface(Form->SpinEdit1);
     QVERIFY(picture->state().invisible);
+    QCOMPARE(minimum->text(QAccessible::Description), QString());
     Form->SpinEdit1->setValue(7);
     QVERIFY(!picture->state().invisible);
     QCOMPARE(picture->text(QAccessible::Name), QString("At least 8 character recommended!"));
+    QCOMPARE(minimum->text(QAccessible::Description), QString("At least 8 character recommended!"));
     Form->SpinEdit1->setValue(8);
     QVERIFY(picture->state().invisible);
+    QCOMPARE(minimum->text(QAccessible::Description), QString());
+    QCOMPARE(Form->SpinEdit2->accessibleDescription(), QString());
   }
 
   // A screen reader sets a length through the spin edit's value, and the
@@ -860,6 +869,22 @@ class WindowTest : public QObject {
     Form->MenuItem2->trigger();
     QDesktopServices::unsetUrlHandler(want.scheme());
     QCOMPARE(opened, QList<QUrl>({want}));
+  }
+
+  // rcc stamps each resource with its file's time unless told otherwise: a
+  // fresh clone or a touched picture would then give another program.
+  void resourcesCarryTheReleaseTimeNotTheirFiles() {
+    int seen = 0;
+    for (const char* folder : {":/window", ":/forms"}) {
+      QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString path = it.next();
+        QVERIFY2(QFileInfo(path).lastModified().toSecsSinceEpoch() == PG_TEST_RELEASE_EPOCH,
+                 qPrintable(path));
+        ++seen;
+      }
+    }
+    QVERIFY(seen >= 2);
   }
 };
 

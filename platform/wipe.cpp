@@ -1,10 +1,10 @@
-#include "platform/secure_wipe.h"
+#include "platform/wipe.h"
 
 #include <string.h>
 
 namespace platform {
 
-void SecureWipe(void* data, size_t size) {
+void Wipe(void* data, size_t size) {
   explicit_bzero(data, size);
 }
 

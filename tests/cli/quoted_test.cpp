@@ -1,0 +1,49 @@
+#include "cli/quoted.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(QuotedTest, ShowsWhatTheTerminalWouldObeyAsEscapes) {
+  struct Case {
+    std::string argument, shown;
+  };
+  const Case kCases[] = {
+      {"", "''"},
+      {"--colour=12", "'--colour=12'"},
+      // Text in any script stays as it is.
+      {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x91", "'\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x91'"},
+      {"a\\nb", "'a\\\\nb'"},
+      {"1\n2", "'1\\n2'"},
+      {"\t\r", "'\\t\\r'"},
+      {std::string("a\0b", 3), "'a\\x00b'"},
+      {"\x1B[31mRED", "'\\x1b[31mRED'"},
+      {"--\x1B]0;title\a", "'--\\x1b]0;title\\x07'"},
+      {"\x7F", "'\\x7f'"},
+      // C1 controls, one of them the single-byte CSI.
+      {"\xC2\x85\xC2\x9B", "'\\u0085\\u009b'"},
+      {"a\xE2\x80\xA8"
+       "b\xE2\x80\xA9",
+       "'a\\u2028b\\u2029'"},
+      // Marks that reorder the text around them on screen.
+      {"\xE2\x80\xAE"
+       "abc\xE2\x81\xA6\xE2\x80\x8F",
+       "'\\u202eabc\\u2066\\u200f'"},
+      // Bytes that are not UTF-8, one escape each: a lone and a cut-off
+      // sequence, an overlong form, a surrogate, past U+10FFFF.
+      {"a\xFF", "'a\\xff'"},
+      {"\xC3", "'\\xc3'"},
+      {"\xE2\x82"
+       "x",
+       "'\\xe2\\x82x'"},
+      {"\xC0\xAF", "'\\xc0\\xaf'"},
+      {"\xED\xA0\x80", "'\\xed\\xa0\\x80'"},
+      {"\xF4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
+      {"\x80\xC3\xA9", "'\\x80\xC3\xA9'"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(Quoted(c.argument), c.shown) << c.shown;
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The window as a blind user hears it: the screen reader Orca runs headless
+# against the program, with speech-dispatcher's dummy module as its voice,
+# while the keyboard walks the window: Tab and Shift+Tab over every control,
+# "Generate password" and "Copy to Clipboard", the minimum taken below 8, the
+# About box opened and closed. Orca's debug log records each phrase it would
+# speak; orca_speech.py checks them step by step. The password is read from
+# the clipboard, compared there and removed from the log that is kept.
+# Under X11 (Xvfb and openbox). Usage: orca.sh <program>
+source "$(dirname "$0")/lib.sh"
+PYTHON=/usr/bin/python3
+needs orca speech-dispatcher
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/install-deps installs it)"
+HERE=$(cd "$(dirname "$0")" && pwd)
+# Between keys, as a person pauses, and so that Orca has spoken before the next.
+PAUSE=${PG_E2E_ORCA_PAUSE:-0.8}
+
+start_display
+start_accessibility_bus
+export HOME=$INFRA/home XDG_CONFIG_HOME=$INFRA/config XDG_CACHE_HOME=$INFRA/cache
+export XDG_DATA_HOME=$INFRA/data
+mkdir -p "$XDG_DATA_HOME"
+
+# speech-dispatcher without a synthesizer or a sound card: the dummy module,
+# and ALSA's null device (without one it stops, unable to open audio).
+SPEECHD_CONF=$WORK/speechd
+mkdir -p "$SPEECHD_CONF"
+cat >"$SPEECHD_CONF/speechd.conf" <<'CONF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+SPEECHD_SOCKET=$INFRA/runtime/speechd.sock
+speech-dispatcher -s -t 0 -C "$SPEECHD_CONF" -S "$SPEECHD_SOCKET" >"$WORK/speechd.log" 2>&1 &
+PIDS+=($!)
+wait_until "$WAIT" test -S "$SPEECHD_SOCKET" || fail "speech-dispatcher did not start"
+export SPEECHD_ADDRESS=unix_socket:$SPEECHD_SOCKET
+
+ORCA_LOG=$WORK/orca.log
+mkdir -p "$WORK/orca-prefs"
+"$PYTHON" "$HERE/orca_speech.py" run-orca "$ORCA_LOG" -u "$WORK/orca-prefs" -d braille \
+  >"$WORK/orca.out" 2>&1 &
+orca_pid=$!
+PIDS+=("$orca_pid")
+"$PYTHON" "$HERE/orca_speech.py" wait-for-orca || fail "Orca did not come up on the accessibility bus"
+
+STEPS=$WORK/steps
+: >"$STEPS"
+log_size() { stat -c %s "$ORCA_LOG" 2>/dev/null || echo 0; }
+# Orca has done with what it was told once its log has stood still for two
+# seconds (longer than the program takes for a key, even when slow);
+# on a busy machine it falls seconds behind the keys.
+orca_quiet() {
+  local size before
+  size=$(log_size)
+  for _ in $(seq 150); do
+    sleep 2
+    before=$size
+    size=$(log_size)
+    [ "$size" != "$before" ] || return 0
+  done
+  fail "Orca did not fall quiet"
+}
+# step NAME KEY...: notes where Orca's log stood when the step began, presses
+# the keys with a person's pause after each, and waits until Orca is quiet.
+step() {
+  local name=$1 key
+  shift
+  printf '%s %s\n' "$(log_size)" "$name" >>"$STEPS"
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep "$PAUSE"
+  done
+  orca_quiet
+}
+
+orca_quiet
+# What Orca says of the window as it opens.
+printf '%s %s\n' "$(log_size)" start >>"$STEPS"
+start_program main QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+pid=$LAST_PID
+wait_main_window "$pid"
+wid=$WID
+orca_quiet
+
+step "tab Fixed size" Tab
+step "tab Lowercase letters (a-z)" Tab
+step "tab UPPERCASE letters (A-Z)" Tab
+step "tab Numbers (0-9)" Tab
+step "tab Unique characters" Tab
+step "tab Special characters" Tab
+step "tab Use your characters" Tab
+step "tab Your characters" Tab
+step "tab Password" Tab
+step "tab Generate password" Tab
+step "generate" space
+step "tab Copy to Clipboard" Tab
+clip_reset
+step "copy" space
+wait_until "$WAIT" clip_differs_from "$CLIP_SENTINEL" || fail "Copy did not fill the clipboard"
+# Compared by orca_speech.py, never printed; the folder goes with the test.
+(umask 077 && clip_get >"$WORK/password")
+step "back Generate password" shift+Tab
+step "back Password" shift+Tab
+step "back Your characters" shift+Tab
+step "tab Password again" Tab
+step "tab Generate password again" Tab
+step "tab Copy to Clipboard again" Tab
+step "tab Min. size:" Tab
+step "minimum down to 8" Down Down Down Down Down Down Down
+step "minimum down to 7" Down
+step "tab Fixed size with warning" Tab
+step "back Min. size: with warning" shift+Tab
+step "minimum up to 8" Up
+# The menu bar's only entry opens with a click, as a sighted helper would.
+printf '%s %s\n' "$(log_size)" "help menu" >>"$STEPS"
+client_geometry "$wid"
+xdotool mousemove $((GX + 20)) $((GY + 10)) click 1
+sleep "$PAUSE"
+xdotool mousemove 0 0
+orca_quiet
+step "about" Down Return
+step "close about" Return
+step end
+
+# Qt holds each key for the screen reader's answer and leaves unfreed the
+# one whose window has gone, as a closing Alt+F4's is; the leak check would
+# take that for ours. Closing is another test's subject: a signal ends it here.
+kill "$pid"
+wait_exit "$pid"
+# Orca's log is complete once Orca has ended.
+stop_processes "$orca_pid"
+"$PYTHON" "$HERE/orca_speech.py" check "$ORCA_LOG" "$STEPS" "$WORK/password" "$ARTIFACTS/orca-speech.log" ||
+  fail "Orca did not say what the window shows"
