@@ -125,7 +125,10 @@ bool IsOptionCode(int code) {
 std::string OptionError(int code, int letter, std::string_view given) {
   const std::string_view longName = given.substr(0, given.find('='));
   const std::string shortName{'-', static_cast<char>(letter)};
-  if (code == ':')
+  // BSD's getopt_long (Windows' C runtime has it) also answers ':' for a
+  // value given to a flag, where glibc's answers '?'.
+  const bool valueGiven = given.starts_with("--") && given.find('=') != std::string_view::npos;
+  if (code == ':' && !valueGiven)
     return "option " + Quoted(given.starts_with("--") ? longName : shortName) + " needs a value";
   if (letter != 0 && IsOptionCode(letter)) return "option " + Quoted(longName) + " takes no value";
   if (letter != 0) return "unknown option " + Quoted(shortName);

@@ -1,8 +1,5 @@
 #include "cli/run.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,30 +10,15 @@
 #include "cli/arguments.h"
 #include "cli/entropy.h"
 #include "generator/password_generator.h"
+#include "platform/output.h"
 #include "platform/version_record.h"
 #include "platform/wipe.h"
 
 namespace {
 
-constexpr std::string_view kProgram = "password-generator-cli";
+using platform::WriteAll;
 
-// Writes all of `text`; 0, or the errno of the write that failed. A
-// non-blocking descriptor (a pipe its reader made so, shared with us) is
-// waited for when full, as a blocking one would be.
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd ready{fd, POLLOUT, 0};
-      if (poll(&ready, 1, -1) < 0 && errno != EINTR) return errno;
-      continue;
-    }
-    if (written < 0) return errno;
-    text.remove_prefix(static_cast<size_t>(written));
-  }
-  return 0;
-}
+constexpr std::string_view kProgram = "password-generator-cli";
 
 void Report(int err, std::string_view line) {
   WriteAll(err, std::string(kProgram) + ": " + std::string(line) + "\n");

@@ -1,18 +1,9 @@
 #include "generator/lazy_twister.h"
 
-#if defined(__x86_64__)
-// glibc writes this header for C; g++ takes its _Bool as an extension,
-// clang++ does not.
-#if defined(__clang__)
-#define _Bool bool
-#endif
-#include <sys/platform/x86.h>
-#undef _Bool
-#endif
-
 #include <algorithm>
 
 #include "generator/random_source_testing.h"
+#include "platform/cpu_features.h"
 
 namespace {
 
@@ -75,10 +66,7 @@ void SeedLanesPortable(const uint32_t* seeds, int lanes, uint32_t* words, uint32
 }
 
 bool HasAvx2() {
-  // The C library has already asked the processor; asking it again with
-  // cpuid is slow in a virtual machine, and one password a call is mostly
-  // start-up.
-  static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+  static const bool avx2 = platform::HasAvx2();
   return avx2;
 }
 #endif

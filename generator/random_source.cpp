@@ -1,13 +1,13 @@
 #include "generator/random_source.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "generator/lazy_twister.h"
 #include "generator/random_source_testing.h"
 #include "platform/guid.h"
 #include "platform/tick_count.h"
+#include "platform/wipe.h"
 
 uint32_t RngSeed = 0;
 uint32_t RngSeedSeen = 0;
@@ -94,7 +94,7 @@ void StirSeedWithGuid() {
     else
       platform::NewGuids(batch);
     for (int i = 0; i < fetch; ++i) stirs.bits[i] = GuidBits(guids[i]);
-    explicit_bzero(guids.data(), sizeof guids);
+    platform::Wipe(guids.data(), sizeof guids);
     stirs.next = 0;
     stirs.end = fetch;
   }

@@ -1,17 +1,13 @@
 #include "platform/guid.h"
 
-#include <sys/random.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include "platform/system_random.h"
 
 namespace platform {
 
 namespace {
-
-ssize_t ReadKernelRandom(void* buffer, size_t size) {
-  return getrandom(buffer, size, 0);
-}
 
 // Fills `bytes` completely from `read`, retrying short and interrupted reads.
 void FillFrom(RandomBytesReader read, uint8_t* bytes, size_t size) {
@@ -49,7 +45,7 @@ std::array<uint8_t, 16> NewGuidFrom(RandomBytesReader read) {
 }
 
 void NewGuids(std::span<std::array<uint8_t, 16>> out) {
-  FillFrom(ReadKernelRandom, reinterpret_cast<uint8_t*>(out.data()), out.size_bytes());
+  FillFrom(ReadSystemRandom, reinterpret_cast<uint8_t*>(out.data()), out.size_bytes());
   for (std::array<uint8_t, 16>& guid : out) guid = MarkVersion4(guid);
 }
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Fills `out` with fresh version-4 GUIDs from the kernel's CSPRNG, read
+// Fills `out` with fresh version-4 GUIDs from the system's CSPRNG (the kernel's on Linux), read
 // straight into it in one go; the caller wipes them when done. Each is laid
 // out as in memory on Windows: a 32-bit field, two 16-bit fields
 // (little-endian), eight bytes. Throws std::system_error when the kernel

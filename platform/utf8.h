@@ -23,4 +23,7 @@ void AppendUtf8(std::string& text, char32_t codePoint);
 std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view text);
 
+// Whether `text` is well-formed UTF-16: every surrogate in a high-low pair.
+bool IsValidUtf16(std::u16string_view text);
+
 }  // namespace platform

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// The ELF section that carries the executable's version record (written by
-// cmake/VersionRecord.cmake).
+// The ELF section that carries the executable's version record on Linux
+// (written by cmake/VersionRecord.cmake); on Windows it is the executable's
+// VERSIONINFO resource.
 inline constexpr std::string_view kVersionRecordSection = ".version_record";
 
 // The fixed file-information block of a Windows version record
@@ -49,11 +50,12 @@ std::optional<std::string> QueryString(std::span<const uint8_t> record, std::str
 std::optional<std::vector<std::pair<uint16_t, uint16_t>>> QueryTranslations(
     std::span<const uint8_t> record);
 
-// The version record carried by an ELF64 file, read afresh from the file.
-// Nothing when the file has none, can't be read, or is malformed.
+// The version record carried by an executable (ELF64 on Linux, PE on
+// Windows), read afresh from the file named in UTF-8. Nothing when the file
+// has none, can't be read, or is malformed.
 std::optional<std::vector<uint8_t>> ReadVersionRecord(const std::string& file);
 
-// The running executable's own version record (through /proc/self/exe).
+// The running executable's own version record, read afresh from its file.
 std::optional<std::vector<uint8_t>> ReadOwnVersionRecord();
 
 // The file version as "major.minor.release.build", plain decimals.

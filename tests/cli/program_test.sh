@@ -4,13 +4,18 @@
 # and a kernel without random bytes. Passwords stay in this script's
 # variables; a failure names the rule, never prints one.
 #
-#   program_test.sh <password-generator-cli> <version> <no_getrandom.so>
+#   program_test.sh <password-generator-cli> <version> [<no_getrandom.so>]
+#
+# Without no_getrandom.so the kernel's part is left out (Windows). With
+# CLI_EMULATOR set (wine), the program runs under it.
 set -uo pipefail
 
-PROGRAM=${1:?usage: $0 <password-generator-cli> <version> <no_getrandom.so>}
+PROGRAM=${1:?usage: $0 <password-generator-cli> <version> [<no_getrandom.so>]}
 VERSION=${2:?}
-NO_GETRANDOM=${3:?}
-[ -f "$NO_GETRANDOM" ] || { echo "FAIL: no $NO_GETRANDOM" >&2; exit 1; }
+NO_GETRANDOM=${3:-}
+[ -z "$NO_GETRANDOM" ] || [ -f "$NO_GETRANDOM" ] || { echo "FAIL: no $NO_GETRANDOM" >&2; exit 1; }
+# An array, so that an empty one adds no argument.
+read -r -a EMULATOR <<<"${CLI_EMULATOR:-}"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-cli.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 failures=0
@@ -23,7 +28,7 @@ fail() {
 # run ARGS...: the program's status in $status, its stdout in $WORK/out and
 # its stderr in $WORK/err.
 run() {
-  "$PROGRAM" "$@" >"$WORK/out" 2>"$WORK/err"
+  "${EMULATOR[@]}" "$PROGRAM" "$@" >"$WORK/out" 2>"$WORK/err"
   status=$?
 }
 
@@ -64,10 +69,13 @@ for row in "${cases[@]}"; do
 done
 
 # Invalid UTF-8 and control characters need bytes that a row can't carry.
-run --chars $'ok\xff'
-{ [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "invalid UTF-8: status $status or a password"
-[ "$(cat "$WORK/err")" = "password-generator-cli: --chars: the text is not valid UTF-8" ] ||
-  fail "invalid UTF-8: wrong message"
+# A Windows program's command line is UTF-16: no bytes reach it unconverted.
+if [ ${#EMULATOR[@]} -eq 0 ]; then
+  run --chars $'ok\xff'
+  { [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "invalid UTF-8: status $status or a password"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: --chars: the text is not valid UTF-8" ] ||
+    fail "invalid UTF-8: wrong message"
+fi
 run --chars $'a\nb'
 { [ "$status" = 2 ] && [ "$(cat "$WORK/err")" = "password-generator-cli: --chars: U+000A is a control character" ]; } ||
   fail "a line break in --chars is not refused"
@@ -145,7 +153,7 @@ run --version
 { [ "$status" = 0 ] && [ "$(cat "$WORK/out")" = "password-generator-cli $VERSION" ]; } ||
   fail "--version: status $status, or not 'password-generator-cli $VERSION'"
 for what in help version; do
-  "$PROGRAM" "--$what" >/dev/full 2>"$WORK/err"
+  "${EMULATOR[@]}" "$PROGRAM" "--$what" >/dev/full 2>"$WORK/err"
   status=$?
   [ "$status" = 1 ] || fail "--$what to a full disk: status $status"
   [ "$(cat "$WORK/err")" = "password-generator-cli: cannot write the $what: No space left on device" ] ||
@@ -153,20 +161,22 @@ for what in help version; do
 done
 
 # A closed pipe ends the program quietly with status 0, long before the count.
-"$PROGRAM" --count 10000000 2>"$WORK/err" | head -1 >"$WORK/out"
+"${EMULATOR[@]}" "$PROGRAM" --count 10000000 2>"$WORK/err" | head -1 >"$WORK/out"
 status=${PIPESTATUS[0]}
 [ "$status" = 0 ] || fail "| head -1: status $status"
 [ ! -s "$WORK/err" ] || fail "| head -1: something on stderr"
 [ "$(wc -l <"$WORK/out")" = 1 ] || fail "| head -1: no line"
 
 # No random bytes from the kernel: status 1, one line on stderr, no password.
-LD_PRELOAD=$NO_GETRANDOM ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-  "$PROGRAM" --count 3 >"$WORK/out" 2>"$WORK/err"
-status=$?
-[ "$status" = 1 ] || fail "no random bytes: status $status"
-[ ! -s "$WORK/out" ] || fail "no random bytes: a password on stdout"
-[ "$(cat "$WORK/err")" = "password-generator-cli: no fresh random bytes from the kernel: Function not implemented" ] ||
-  fail "no random bytes: wrong message"
+if [ -n "$NO_GETRANDOM" ]; then
+  LD_PRELOAD=$NO_GETRANDOM ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+    "$PROGRAM" --count 3 >"$WORK/out" 2>"$WORK/err"
+  status=$?
+  [ "$status" = 1 ] || fail "no random bytes: status $status"
+  [ ! -s "$WORK/out" ] || fail "no random bytes: a password on stdout"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: no fresh random bytes from the kernel: Function not implemented" ] ||
+    fail "no random bytes: wrong message"
+fi
 
 [ "$failures" = 0 ] || exit 1
 echo "all checks passed"

@@ -4,13 +4,16 @@
 #include "cli/run.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
+#if defined(_WIN32)
+#include <io.h>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -25,24 +28,65 @@
 
 namespace {
 
-// A file in memory that stands for stdout or stderr.
+bool OpenPipe(int ends[2]) {
+#if defined(_WIN32)
+  return _pipe(ends, 1 << 16, _O_BINARY) == 0;
+#else
+  return pipe(ends) == 0;
+#endif
+}
+
+// A pipe that stands for stdout or stderr, drained into memory while the run
+// writes: what the run prints never reaches a file.
 class Capture {
  public:
-  Capture() : fd_(memfd_create("capture", 0)) {}
-  ~Capture() { close(fd_); }
+  Capture() {
+    int ends[2];
+    if (!OpenPipe(ends)) throw std::system_error(errno, std::generic_category(), "pipe");
+    readEnd_ = ends[0];
+    fd_ = ends[1];
+    reader_ = std::thread([this] {
+      char buffer[4096];
+      for (;;) {
+        const auto got = read(readEnd_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        text_.append(buffer, static_cast<size_t>(got));
+      }
+    });
+  }
+  ~Capture() {
+    Text();
+    close(readEnd_);
+  }
   int fd() const { return fd_; }
-  std::string Text() const {
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    for (off_t at = 0; (got = pread(fd_, buffer, sizeof buffer, at)) > 0; at += got)
-      text.append(buffer, static_cast<size_t>(got));
-    return text;
+  // Everything written so far; the pipe takes no more after it.
+  const std::string& Text() {
+    if (fd_ >= 0) {
+      close(fd_);
+      fd_ = -1;
+      reader_.join();
+    }
+    return text_;
   }
 
  private:
-  int fd_;
+  int readEnd_ = -1;
+  int fd_ = -1;
+  std::string text_;
+  std::thread reader_;
 };
+
+// A pipe whose reader has gone, and no signal for writing into it.
+bool OpenPipeWithoutReader(int& writeEnd) {
+  int ends[2];
+#if !defined(_WIN32)
+  std::signal(SIGPIPE, SIG_IGN);  // as main does
+#endif
+  if (!OpenPipe(ends)) return false;
+  close(ends[0]);
+  writeEnd = ends[1];
+  return true;
+}
 
 int RunWith(std::initializer_list<std::string> given, int out, int err) {
   std::vector<std::string> storage{"password-generator-cli"};
@@ -135,16 +179,15 @@ TEST_F(RunCliTest, BadArgumentsGiveStatusTwoAndNoPassword) {
 }
 
 TEST_F(RunCliTest, ReaderThatHasGoneEndsQuietly) {
-  std::signal(SIGPIPE, SIG_IGN);  // as main does
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  close(ends[0]);
-  EXPECT_EQ(RunWith({"--count", "100000"}, ends[1], err_.fd()), 0);
-  close(ends[1]);
+  int writeEnd = -1;
+  ASSERT_TRUE(OpenPipeWithoutReader(writeEnd));
+  EXPECT_EQ(RunWith({"--count", "100000"}, writeEnd, err_.fd()), 0);
+  close(writeEnd);
   EXPECT_TRUE(err_.Text().empty()) << "something on stderr";
   EXPECT_LT(taken_, 16u * 100000) << "went on after the reader had gone";
 }
 
+#if defined(__linux__)
 TEST_F(RunCliTest, SlowReaderOfANonBlockingPipeGetsEverything) {
   int ends[2];
   ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
@@ -169,6 +212,7 @@ TEST_F(RunCliTest, SlowReaderOfANonBlockingPipeGetsEverything) {
   EXPECT_EQ(lines, size_t{kCount});
   EXPECT_EQ(err_.Text(), "");
 }
+#endif
 
 TEST_F(RunCliTest, FullDiskIsAnErrorThatSaysWhatWasNotWritten) {
   struct Case {
@@ -182,7 +226,7 @@ TEST_F(RunCliTest, FullDiskIsAnErrorThatSaysWhatWasNotWritten) {
   };
   for (const Case& c : kCases) {
     const int full = open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
     Capture err;
     EXPECT_EQ(RunWith(c.args, full, err.fd()), 1) << c.error;
     close(full);

@@ -12,16 +12,22 @@ namespace {
 // The kernel's own count of seconds since boot, read independently of the
 // clock call under test.
 bool ReadUptimeMs(uint64_t& ms) {
+#if defined(__linux__)
   std::ifstream uptime("/proc/uptime");
   double seconds = 0;
   if (!(uptime >> seconds)) return false;
   ms = static_cast<uint64_t>(seconds * 1000.0);
   return true;
+#else
+  // Windows counts from its own start, which under wine is not Linux's.
+  (void)ms;
+  return false;
+#endif
 }
 
 TEST(TickCountTest, CountsMillisecondsSinceBoot) {
   uint64_t uptimeMs = 0;
-  if (!ReadUptimeMs(uptimeMs)) GTEST_SKIP() << "no /proc/uptime";
+  if (!ReadUptimeMs(uptimeMs)) GTEST_SKIP() << "no count since boot to compare with";
   const uint32_t ticks = platform::TickCount();
   // The count wraps at 2^32, so compare modulo 2^32. /proc/uptime has a
   // resolution of 10 ms.

@@ -108,7 +108,9 @@ TEST(Utf8Test, Utf16RoundTripsAndMarksLoneSurrogates) {
   for (const Case& c : kCases) {
     EXPECT_EQ(platform::Utf16ToUtf8(c.utf16), c.utf8) << c.name;
     // Without U+FFFD the text was well-formed UTF-16 and goes back to it.
-    if (c.utf8.find(replacement) == std::string::npos) {
+    const bool wellFormed = c.utf8.find(replacement) == std::string::npos;
+    EXPECT_EQ(platform::IsValidUtf16(c.utf16), wellFormed) << c.name;
+    if (wellFormed) {
       EXPECT_TRUE(platform::Utf8ToUtf16(c.utf8) == c.utf16) << c.name;
     }
   }

@@ -14,6 +14,9 @@ add_custom_command(TARGET version_record_fixture POST_BUILD
 add_executable(version_record_fixture_without version_record_fixture.cpp)
 
 target_sources(platform_tests PRIVATE version_record_test.cpp)
+if(NOT WIN32)
+  target_sources(platform_tests PRIVATE version_record_elf_test.cpp)
+endif()
 target_link_libraries(platform_tests PRIVATE pg_version_record_writer)
 add_dependencies(platform_tests version_record_fixture version_record_fixture_without)
 target_compile_definitions(platform_tests PRIVATE

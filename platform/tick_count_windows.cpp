@@ -1,0 +1,11 @@
+#include "platform/tick_count.h"
+
+#include <windows.h>
+
+namespace platform {
+
+uint32_t TickCount() {
+  return GetTickCount();
+}
+
+}  // namespace platform
