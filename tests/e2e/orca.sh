@@ -10,6 +10,14 @@
 source "$(dirname "$0")/lib.sh"
 PYTHON=/usr/bin/python3
 needs orca speech-dispatcher
+# The steps are told apart by when Orca's debug log falls quiet, as Orca 43
+# (Debian 12) writes it. Orca 48 (Debian 13) never fell quiet that way, so
+# there the test says so and is skipped rather than passed.
+ORCA_MAJOR=$(orca --version 2>/dev/null | grep -o '^[0-9]*' | head -n 1 || true)
+if [ "${ORCA_MAJOR:-0}" != 43 ]; then
+  echo "SKIP: this test reads the debug log of Orca 43; this is Orca ${ORCA_MAJOR:-unknown}"
+  exit 77
+fi
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/install-deps installs it)"
 HERE=$(cd "$(dirname "$0")" && pwd)
 # Between keys, as a person pauses, and so that Orca has spoken before the next.
