@@ -10,14 +10,6 @@
 source "$(dirname "$0")/lib.sh"
 PYTHON=/usr/bin/python3
 needs orca speech-dispatcher
-# The steps are told apart by when Orca's debug log falls quiet, as Orca 43
-# (Debian 12) writes it. Orca 48 (Debian 13) never fell quiet that way, so
-# there the test says so and is skipped rather than passed.
-ORCA_MAJOR=$(orca --version 2>/dev/null | grep -o '^[0-9]*' | head -n 1 || true)
-if [ "${ORCA_MAJOR:-0}" != 43 ]; then
-  echo "SKIP: this test reads the debug log of Orca 43; this is Orca ${ORCA_MAJOR:-unknown}"
-  exit 77
-fi
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/install-deps installs it)"
 HERE=$(cd "$(dirname "$0")" && pwd)
 # Between keys, as a person pauses, and so that Orca has spoken before the next.
@@ -56,17 +48,22 @@ PIDS+=("$orca_pid")
 STEPS=$WORK/steps
 : >"$STEPS"
 log_size() { stat -c %s "$ORCA_LOG" 2>/dev/null || echo 0; }
-# Orca has done with what it was told once its log has stood still for two
-# seconds (longer than the program takes for a key, even when slow);
+# Lines of Orca's log that tell of its work: Orca 48 also notes, every two
+# seconds and every minute, that it cleared its caches, whatever is going on.
+orca_activity() {
+  grep -cvE '^[0-9:.]+ - [A-Za-z ]+: Clearing (local )?cache\.$' "$ORCA_LOG" 2>/dev/null || true
+}
+# Orca has done with what it was told once its log has told of no work for
+# two seconds (longer than the program takes for a key, even when slow);
 # on a busy machine it falls seconds behind the keys.
 orca_quiet() {
-  local size before
-  size=$(log_size)
+  local lines before
+  lines=$(orca_activity)
   for _ in $(seq 150); do
     sleep 2
-    before=$size
-    size=$(log_size)
-    [ "$size" != "$before" ] || return 0
+    before=$lines
+    lines=$(orca_activity)
+    [ "$lines" != "$before" ] || return 0
   done
   fail "Orca did not fall quiet"
 }
