@@ -43,7 +43,12 @@ mkdir -p "$WORK/orca-prefs"
   >"$WORK/orca.out" 2>&1 &
 orca_pid=$!
 PIDS+=("$orca_pid")
-"$PYTHON" "$HERE/orca_speech.py" wait-for-orca || fail "Orca did not come up on the accessibility bus"
+# What Orca said of itself helps when it does not come up; there is no
+# password yet.
+"$PYTHON" "$HERE/orca_speech.py" wait-for-orca || {
+  tail -n 30 "$WORK/orca.out" "$ORCA_LOG" >&2
+  fail "Orca did not come up on the accessibility bus"
+}
 
 STEPS=$WORK/steps
 : >"$STEPS"
