@@ -29,6 +29,7 @@ VERSION = os.environ.get("PG_E2E_VERSION", "")
 WAIT = float(os.environ.get("PG_E2E_WAIT", "30"))
 WARNING = "At least 8 character recommended!"
 PASSWORD_STEP = "back Password"
+ORCA = "/usr/bin/orca"
 
 # What each step must let the user hear, at least.
 EXPECTED = {
@@ -116,7 +117,6 @@ def run_orca(log_path, *arguments):
     """Runs Orca with its debug log written line by line, so that the test
     sees when it has fallen quiet (Orca itself writes it in large blocks)."""
     import builtins
-    import runpy
 
     real_open = builtins.open
 
@@ -127,7 +127,14 @@ def run_orca(log_path, *arguments):
 
     builtins.open = line_buffered_open
     sys.argv = ["orca", *arguments, f"--debug-file={log_path}"]
-    runpy.run_path("/usr/bin/orca", run_name="__main__")
+    with real_open(ORCA) as f:
+        code = compile(f.read(), ORCA, "exec")
+    launcher = {"__name__": "orca_launcher", "__file__": ORCA}
+    exec(code, launcher)
+    # Orca refuses to start while any other Orca of the same user runs on the
+    # machine, even one on another session bus, such as another test's.
+    launcher["otherOrcas"] = lambda: []
+    return launcher["main"]()
 
 
 def hide(text, password):
