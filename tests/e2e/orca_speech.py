@@ -52,6 +52,8 @@ EXPECTED = {
     "tab Generate password again": ["Generate password"],
     "tab Copy to Clipboard again": ["Copy to Clipboard"],
     "tab Min. size:": ["Min. size:", "15"],
+    # Each value as it is shown, none stale (one phrase per key, in order).
+    "minimum down to 8": ["14 13 12 11 10 9 8"],
     "minimum down to 7": ["7", WARNING],
     "tab Fixed size with warning": ["Fixed size"],
     "back Min. size: with warning": ["Min. size:", "7", WARNING],
