@@ -135,8 +135,8 @@ TEST(AccessibleText, OffsetsCountCharacters) {
 }
 
 // What Qt's own interfaces give stays: roles, values, the spin edit's value
-// interface; the edit inside a spin edit has no text interface of its own,
-// and a password shown as dots is not read out.
+// interface, with the spin edit editable as the edit is; the edit inside a spin edit has no text
+// interface of its own, and a password shown as dots is not read out.
 TEST(AccessibleText, ControlsKeepWhatQtGives) {
   QWidget window;
   auto* edit = new QLineEdit(QStringLiteral("secret"), &window);
@@ -161,6 +161,12 @@ TEST(AccessibleText, ControlsKeepWhatQtGives) {
 
   QAccessibleInterface* spinIface = QAccessible::queryAccessibleInterface(spin);
   EXPECT_EQ(spinIface->role(), QAccessible::SpinBox);
+  // Typed into, so its text is never taken for fixed.
+  EXPECT_TRUE(spinIface->state().editable);
+  spin->setReadOnly(true);
+  EXPECT_FALSE(spinIface->state().editable);
+  EXPECT_TRUE(spinIface->state().readOnly);
+  spin->setReadOnly(false);
   EXPECT_EQ(spinIface->text(QAccessible::Value), QStringLiteral("42"));
   ASSERT_NE(spinIface->valueInterface(), nullptr);
   spinIface->valueInterface()->setCurrentValue(57);

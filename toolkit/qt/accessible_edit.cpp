@@ -267,7 +267,12 @@ void TAccessibleSpinEdit::setText(QAccessible::Text t, const QString& text) {
 }
 
 QAccessible::State TAccessibleSpinEdit::state() const {
-  return QAccessibleWidget::state();
+  // Typed into as well as stepped. Orca 48 keeps the text of a field it
+  // takes for fixed for two seconds and read a value stepped since.
+  QAccessible::State state = QAccessibleWidget::state();
+  state.editable = !edit()->isReadOnly();
+  state.readOnly = edit()->isReadOnly();
+  return state;
 }
 
 void* TAccessibleSpinEdit::interface_cast(QAccessible::InterfaceType type) {
