@@ -41,6 +41,8 @@ EXPECTED = {
     "tab Unique characters": ["Unique characters"],
     "tab Special characters": ["Special characters"],
     "tab Use your characters": ["Use your characters"],
+    # Its hint too under Orca 43; Orca 48 leaves out a description much like
+    # the name ("Your characters goes here").
     "tab Your characters": ["Your characters"],
     "tab Password": ["Password"],
     "tab Generate password": ["Generate password"],
@@ -58,6 +60,9 @@ EXPECTED = {
     "tab Fixed size with warning": ["Fixed size"],
     "back Min. size: with warning": ["Min. size:", "7", WARNING],
     "help menu": ["Help"],
+    # Orca 48 also reads the main window between two readings of the box: Qt
+    # gives the focus back to it as the menu closes, just before the box
+    # opens, and Orca 48 handles the box's activation first.
     "about": ["About", "Password Generator", f"version {VERSION}", "Quorvane", "OK"],
 }
 
