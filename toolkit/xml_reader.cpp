@@ -234,10 +234,11 @@ class Parser {
     if (semicolon == std::string_view::npos || semicolon - pos_ > kLongest)
       Fail(line, "'&' that does not start a reference ending in ';' (write &amp;)");
     const std::string_view body = text_.substr(pos_ + 1, semicolon - pos_ - 1);
+    const std::string written(text_.substr(pos_, semicolon - pos_ + 1));
     if (body.starts_with('#')) {
       const bool hex = body.size() > 1 && body[1] == 'x';
       const std::string_view digits = body.substr(hex ? 2 : 1);
-      if (digits.empty()) Fail(line, "an empty character reference &" + std::string(body) + ";");
+      if (digits.empty()) Fail(line, "an empty character reference " + written);
       uint32_t value = 0;
       for (const char d : digits) {
         uint32_t digit = 0;
@@ -248,13 +249,12 @@ class Parser {
         } else if (hex && d >= 'A' && d <= 'F') {
           digit = static_cast<uint32_t>(d - 'A' + 10);
         } else {
-          Fail(line, "a malformed character reference &" + std::string(body) + ";");
+          Fail(line, "a malformed character reference " + written);
         }
         value = value * (hex ? 16 : 10) + digit;
         if (value > 0x10FFFF) break;  // no further digit can bring it back
       }
-      if (!IsXmlChar(value))
-        Fail(line, "&" + std::string(body) + "; is not a character XML allows");
+      if (!IsXmlChar(value)) Fail(line, written + " is not a character XML allows");
       platform::AppendUtf8(out, value);
     } else if (body == "lt") {
       out += '<';
@@ -267,7 +267,7 @@ class Parser {
     } else if (body == "quot") {
       out += '"';
     } else {
-      Fail(line, "unknown entity &" + std::string(body) + ";");
+      Fail(line, "unknown entity " + written);
     }
     Advance(semicolon - pos_ + 1);
   }
