@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "expect_error.h"
+
 namespace fd = form_description;
 
 namespace {
@@ -171,13 +173,8 @@ TEST(FormDescription, RefusesValuesOfTheWrongShape) {
   for (const auto& c : kCases) {
     const std::string text =
         "<ui><class>F</class>\n<widget class=\"QWidget\" name=\"W\">" + c.body + "</widget></ui>";
-    try {
-      fd::Read(text);
-      ADD_FAILURE() << c.what << ": read without an error";
-    } catch (const fd::ReadError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-          << c.what << ": got \"" << error.what() << "\"";
-    }
+    ExpectErrorSaying<fd::ReadError>(
+        c.what, [&] { fd::Read(text); }, c.message);
   }
 }
 
@@ -198,13 +195,8 @@ TEST(FormDescription, RefusesWhatIsNotAForm) {
        "<connection> has no <slot>"},
   };
   for (const auto& c : kCases) {
-    try {
-      fd::Read(c.body);
-      ADD_FAILURE() << c.what << ": read without an error";
-    } catch (const fd::ReadError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-          << c.what << ": got \"" << error.what() << "\"";
-    }
+    ExpectErrorSaying<fd::ReadError>(
+        c.what, [&] { fd::Read(c.body); }, c.message);
   }
 }
 

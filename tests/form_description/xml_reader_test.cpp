@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "expect_error.h"
+
 namespace {
 
 struct MalformedCase {
@@ -52,13 +54,8 @@ TEST(XmlReader, RefusesMalformedTextNamingTheLine) {
       {"stray markup", "<a><!ELEMENT a ANY></a>", "neither a comment nor CDATA"},
   };
   for (const auto& c : kCases) {
-    try {
-      xml::Parse(c.text);
-      ADD_FAILURE() << c.what << ": read without an error";
-    } catch (const xml::SyntaxError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-          << c.what << ": got \"" << error.what() << "\"";
-    }
+    ExpectErrorSaying<xml::SyntaxError>(
+        c.what, [&] { xml::Parse(c.text); }, c.message);
   }
 }
 
