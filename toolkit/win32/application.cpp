@@ -3,8 +3,9 @@
 
 #include "toolkit/application.h"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"

@@ -1,7 +1,8 @@
 #include "toolkit/shell.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "toolkit/win32/face.h"
 
