@@ -12,6 +12,7 @@
 #include "toolkit/box_layout.h"
 #include "toolkit/form.h"
 #include "toolkit/hint_timing.h"
+#include "toolkit/win32/accessible_name.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/pictures.h"
 #include "toolkit/win32/spin_edit.h"
@@ -340,6 +341,10 @@ HWND FormWindow::CreateControl(const fd::Widget& widget, RECT place) {
     EnableWindow(raw->window, FALSE);
     if (raw->upDown != nullptr) EnableWindow(raw->upDown, FALSE);
   }
+  // The label before an edit names it by the Windows convention; the
+  // property services say it once more, to readers that ask them.
+  const std::string accessibleName = Text(properties, "accessibleName");
+  if (!accessibleName.empty() && kind != "TImage") SetAccessibleName(raw->window, accessibleName);
   const std::string hint = Text(properties, "toolTip");
   if (!hint.empty()) AddHint(raw->window, hint);
   controls_[raw->window] = raw;
