@@ -72,6 +72,8 @@ FormWindow::~FormWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
   for (HWND hint : hints_) DestroyWindow(hint);
   if (font_ != nullptr) DeleteObject(font_);
+  if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
+  if (largeIcon_ != nullptr) DestroyIcon(largeIcon_);
 }
 
 FormWindow* FormWindow::Active() {
@@ -117,6 +119,15 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
   if (window_ == nullptr)
     throw std::runtime_error("the window of class " + form_->ClassName() +
                              " could not be made: error " + std::to_string(GetLastError()));
+  const std::string icon = Text(root.properties, "windowIcon");
+  smallIcon_ =
+      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}, false);
+  largeIcon_ =
+      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}, false);
+  if (smallIcon_ != nullptr)
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  if (largeIcon_ != nullptr)
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
