@@ -26,7 +26,6 @@ FormWindow* activeForm = nullptr;
 // The events each kind of component raises, by their names in a description.
 const std::map<std::string, std::set<std::string>> kEvents = {
     {"QMainWindow", {"OnShow()", "OnActivate()"}},
-    {"QWidget", {"OnShow()", "OnActivate()"}},
     {"QCheckBox", {"toggled(bool)", "clicked()"}},
     {"QPushButton", {"clicked()"}},
     {"TBitBtn", {"clicked()"}},
@@ -59,7 +58,6 @@ RECT Rect(int x, int y, int width, int height) {
 struct Placed {
   const fd::Widget* widget;
   RECT place;
-  bool inGroupBox;
 };
 
 }  // namespace
@@ -162,15 +160,14 @@ void FormWindow::Build(const fd::FormDescription& description) {
 
   std::vector<Placed> placed;
   std::vector<Placed> groupBoxes;
-  auto placeChildren = [&](const fd::Widget& parent, POINT origin, bool inGroupBox) {
+  auto placeChildren = [&](const fd::Widget& parent, POINT origin) {
     for (const fd::Widget& child : parent.children) {
       const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
-      placed.push_back(
-          {&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height), inGroupBox});
+      placed.push_back({&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height)});
     }
   };
   if (clientArea != nullptr) {
-    placeChildren(*clientArea, POINT{0, 0}, false);
+    placeChildren(*clientArea, POINT{0, 0});
     for (const fd::Layout& layout : clientArea->layouts) {
       auto number = [&](const char* name, int32_t fallback) {
         return fd::Get<int32_t>(layout.properties, name).value_or(fallback);
@@ -196,10 +193,10 @@ void FormWindow::Build(const fd::FormDescription& description) {
         const BoxRect& r = rects[i];
         const RECT place = Rect(r.x, r.y, r.width, r.height);
         if (item.className == "QGroupBox") {
-          groupBoxes.push_back({&item, place, false});
-          placeChildren(item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y}, true);
+          groupBoxes.push_back({&item, place});
+          placeChildren(item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
         } else {
-          placed.push_back({&item, place, false});
+          placed.push_back({&item, place});
         }
       }
     }
