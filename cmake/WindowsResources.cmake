@@ -3,8 +3,8 @@
 #
 #   pg_add_application_resources(<target>)
 #       app/app.rc: the icon MAINICON, the manifest (resource type 24, id 1),
-#       and the window's pictures as the icons PADLOCK, CYCLE, CLIPBOARD and
-#       WARNING (window/pictures.rc)
+#       and the window's pictures as the icons PICTURE_PADLOCK, PICTURE_CYCLE,
+#       PICTURE_CLIPBOARD and PICTURE_WARNING (window/pictures.rc)
 #   pg_add_form_description(<target>)
 #       window/form.rc: the raw data TFORM1, the bytes of window/TForm1.ui;
 #       leave it out to build a program without the form description

@@ -88,10 +88,10 @@ struct Icon {
 void CheckIcons(HMODULE module) {
   const Icon icons[] = {
       {L"MAINICON", {16, 32, 48, 96, 256}},
-      {L"PADLOCK", {16, 32}},
-      {L"CYCLE", {30}},
-      {L"CLIPBOARD", {16}},
-      {L"WARNING", {20}},
+      {L"PICTURE_PADLOCK", {16, 32}},
+      {L"PICTURE_CYCLE", {30}},
+      {L"PICTURE_CLIPBOARD", {16}},
+      {L"PICTURE_WARNING", {20}},
   };
   std::set<uint16_t> used;
   for (const Icon& icon : icons) {
@@ -149,6 +149,20 @@ void CheckIcons(HMODULE module) {
       if (!sizes.contains(size)) Fail(name + " has no image of " + std::to_string(size));
     }
   }
+}
+
+BOOL CALLBACK KeepFirst(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR first) {
+  *reinterpret_cast<std::wstring*>(first) = IS_INTRESOURCE(name) ? L"#" : name;
+  return FALSE;
+}
+
+// The shell shows the first icon group, in the order of the resource
+// directory, as the program's icon (ExtractIconEx's index 0).
+void CheckShellIcon(HMODULE module) {
+  std::wstring first;
+  EnumResourceNamesW(module, RT_GROUP_ICON, KeepFirst, reinterpret_cast<LONG_PTR>(&first));
+  if (first != L"MAINICON")
+    Fail("the shell would show the icon " + Narrow(first) + ", not MAINICON");
 }
 
 void CheckFormDescription(HMODULE module, const wchar_t* path) {
@@ -245,6 +259,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   CheckManifest(module);
   CheckIcons(module);
+  CheckShellIcon(module);
   CheckFormDescription(module, argv[1]);
   CheckVersionRecord(module);
   if (argc == 2) CheckLoadedManifest();
