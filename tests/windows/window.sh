@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The window as the desktop sees it under wine: titled with the version once
+# active, a 535 x 293 client area under a menu bar (as the program reports it
+# and as X measures it), a size the window manager is told is fixed; Alt+F4
+# ends the program with status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_display
+start_wine
+open_main_window
+note "window titled '$TITLE' is shown and active"
+
+client=$(probe client "$TITLE")
+grep -qx 'client 535 293' <<<"$client" || fail "the program reports: $client"
+grep -qx 'menu yes' <<<"$client" || fail "the window has no menu bar"
+
+# X sees the menu bar as part of the window's client area; the frame is
+# openbox's.
+client_geometry "$wid"
+menu_h=$((GH - 293))
+[ "$GW" -eq 535 ] || fail "X client width $GW, not 535"
+((menu_h >= 15 && menu_h <= 40)) || fail "X client height $GH leaves no room for 293 under a menu bar"
+note "client area 535 x 293 under a ${menu_h}-pixel menu bar"
+
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+grep -q "minimum size: $GW by $GH" <<<"$hints" && grep -q "maximum size: $GW by $GH" <<<"$hints" ||
+  fail "size hints do not fix the size: $hints"
+note "the window manager is told the size is fixed"
+
+xdotool mousemove 0 0
+sleep 0.2
+shot windows-start
+
+close_window "$pid" "$wid"
+note "Alt+F4 ended the program with status 0"
