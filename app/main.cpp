@@ -1,22 +1,15 @@
 #include <cstdlib>
 #include <exception>
-#include <iostream>
-
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QString>
 
 #include "generator/random_source.h"
 #include "platform/process_guard.h"
 #include "toolkit/application.h"
 #include "window/main.h"
 
+// The program takes no arguments; the faces read none of them either.
 int main(int argc, char** argv) {
   platform::ForbidCoreDumps();
-  // Fixes WM_CLASS and the desktop-file id, so the desktop entry finds the window.
-  QCoreApplication::setApplicationName("password-generator");
-  QGuiApplication::setDesktopFileName("password-generator");
+  TApplication::SetProgramName("password-generator");
 
   TApplication App(argc, argv);
   SeedFromClock();
@@ -26,10 +19,8 @@ int main(int argc, char** argv) {
   try {
     Application->CreateForm(Form1);
   } catch (const std::exception& error) {
-    // Nothing has been shown yet: say why on both channels and give up.
-    std::cerr << "password-generator: " << error.what() << '\n';
-    QMessageBox::critical(nullptr, QString::fromStdString(Application->Title()),
-                          QString::fromUtf8(error.what()));
+    // Nothing has been shown yet: say why and give up.
+    Application->ShowStartupError(error.what());
     return EXIT_FAILURE;
   }
   return Application->Run();

@@ -19,6 +19,10 @@ class TApplication : public TObject {
   static constexpr const char* kContinueText = "Continue";
   static constexpr const char* kEndProgramText = "End program";
 
+  // The program's name on the desktop ("password-generator"): call before
+  // the application is made, so that its windows carry it.
+  static void SetProgramName(const std::string& name);
+
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
@@ -55,6 +59,11 @@ class TApplication : public TObject {
   // Shows a message in the standard message box, titled with Title(), with
   // no icon and one OK button, and returns once the user has closed it.
   void MessageBox(const std::string& text);
+
+  // Says why the program cannot start, before any form is shown: a plain
+  // system message box titled with Title(), error icon (and, where there is
+  // a terminal, a line on the error channel).
+  void ShowStartupError(const std::string& message);
 
   // A form being freed leaves the application's list.
   void RemoveForm(const TForm* form);

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
-#include <algorithm>
+#include <iostream>
 
 #include "toolkit/application.h"
 #include "toolkit/qt/accessible_description.h"
@@ -14,8 +14,6 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -46,6 +44,13 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
+void TApplication::SetProgramName(const std::string& name) {
+  // Fixes WM_CLASS and the desktop-file id, so the desktop entry finds the
+  // window; both must be known before the first window is made.
+  QCoreApplication::setApplicationName(QString::fromStdString(name));
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
 TApplication::TApplication(int& argc, char** argv)
     : face_(new TFaceObject{new QtApplication(argc, argv)}) {
   Application = this;
@@ -68,10 +73,6 @@ void TApplication::Initialize() {
   app->installEventFilter(new TFocusAnnouncer(app));
   if (QFile::exists(QString::fromLatin1(QtApplication::kIconResource)))
     app->setWindowIcon(QIcon(QString::fromLatin1(QtApplication::kIconResource)));
-}
-
-void TApplication::RemoveForm(const TForm* form) {
-  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
 }
 
 int TApplication::Run() {
@@ -107,4 +108,10 @@ void TApplication::MessageBox(const std::string& text) {
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
+}
+
+void TApplication::ShowStartupError(const std::string& message) {
+  // Said on both channels: a terminal user sees it too.
+  std::cerr << QCoreApplication::applicationName().toStdString() << ": " << message << '\n';
+  QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromUtf8(message));
 }

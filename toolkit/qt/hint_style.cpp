@@ -5,9 +5,7 @@
 #include <QWidget>
 
 int HintDisplayTime(const QString& text) {
-  // Characters as the user sees them, not UTF-16 units.
-  const auto characters = static_cast<int>(text.toUcs4().size());
-  return kHintBaseMs + kHintPerCharacterMs * characters;
+  return HintDisplayTime(std::string_view(text.toStdString()));
 }
 
 int THintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

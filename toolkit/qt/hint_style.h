@@ -4,15 +4,11 @@
 #include <QProxyStyle>
 #include <QString>
 
+#include "toolkit/hint_timing.h"
+
 class QWidget;
 
-// Hints (tooltips): shown once the pointer has rested kHintPauseMs on a control
-// whose toolTip is not empty, hidden again after HintDisplayTime(text).
-// A hidden control shows none.
-inline constexpr int kHintPauseMs = 500;
-inline constexpr int kHintBaseMs = 2500;
-inline constexpr int kHintPerCharacterMs = 200;
-
+// The hint timing of toolkit/hint_timing.h, for Qt's text.
 int HintDisplayTime(const QString& text);
 
 // Answers the pause before a hint appears; everything else is the base style's.

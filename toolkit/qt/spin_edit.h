@@ -1,20 +1,14 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <cstdint>
+
+#include "toolkit/spin_edit_rules.h"
 
 class QLineEdit;
 
-// An integer edit field with up/down arrows at its right end.
-//
-// The text belongs to the user: it is left as typed, and the value follows it
-// whenever it reads as a number, limited to [MinValue, MaxValue]. A fraction
-// can only arrive by pasting; it is held as pasted and read rounded half to
-// even. Only the arrows, the Up/Down keys and setValue rewrite the text.
-//
-// Choices of our own: raising MinValue above the value (or lowering MaxValue
-// below it) moves the value into the range at once; with equal bounds the
-// value stays at that bound whatever is typed; should MinValue exceed MaxValue,
-// MinValue wins.
+// An integer edit field with up/down arrows at its right end, keeping
+// TSpinEdit's value rules (toolkit/spin_edit_rules.h).
 //
 // Bounds must precede Value in a .ui: properties are set in file order.
 //
@@ -36,11 +30,11 @@ class SpinEditWidget : public QAbstractSpinBox {
 
   int value() const;
   void setValue(int value);
-  int minValue() const { return min_; }
+  int minValue() const { return rules_.MinValue(); }
   void setMinValue(int min);
-  int maxValue() const { return max_; }
+  int maxValue() const { return rules_.MaxValue(); }
   void setMaxValue(int max);
-  int increment() const { return increment_; }
+  int increment() const { return rules_.Increment(); }
   void setIncrement(int increment);
 
   using QAbstractSpinBox::lineEdit;
@@ -59,14 +53,9 @@ class SpinEditWidget : public QAbstractSpinBox {
 
  private:
   void followText(const QString& text);
-  double limited(double value) const;
-  void rewriteText(double value);
+  void rewriteText(int32_t value);
   void announceValue();
 
-  int min_ = 0;
-  int max_ = 100;
-  int increment_ = 1;
-  // Unrounded, so that a pasted fraction is read rounded half to even.
-  double held_ = 0;
+  SpinEditRules rules_;
   int announced_ = 0;
 };

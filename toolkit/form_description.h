@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The window's form description (Designer's XML) read into plain values, for
+// a face that builds the window itself rather than through Qt's loader.
+namespace form_description {
+
+struct Rect {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+struct Size {
+  int32_t width = 0, height = 0;
+};
+struct SizePolicy {
+  std::string horizontal, vertical;  // "Expanding", "Fixed", ...
+};
+
+// <string>, <cstring>, <enum>, <set> give std::string (UTF-8, entities decoded;
+// <string/> is ""); <bool> gives bool; <number> gives int32_t; <rect>, <size>,
+// <sizepolicy> their structs; <iconset> gives the std::string of its
+// <normaloff> path (":/window/cycle.svg"). A value of any other kind is
+// refused, so that a face never silently drops what the description asks for.
+using Value = std::variant<std::string, bool, int32_t, Rect, Size, SizePolicy>;
+using Properties = std::map<std::string, Value>;
+
+struct Layout;
+
+struct Widget {
+  std::string className;  // "QGroupBox", "TSpinEdit", ...
+  std::string name;       // "GroupBox1"
+  Properties properties;
+  std::vector<Widget> children;           // placed by their own geometry
+  std::vector<Layout> layouts;            // at most one in Designer files
+  std::vector<std::string> addedActions;  // <addaction name=...> in order
+};
+
+struct Layout {
+  std::string className;  // "QVBoxLayout"
+  std::string name;
+  Properties properties;  // spacing, leftMargin, ...
+  // The widgets of its <item>s in order. Spacers take no widget and are
+  // skipped; a layout nested in an item is refused.
+  std::vector<Widget> items;
+};
+
+struct Action {
+  std::string name;
+  Properties properties;
+};
+struct Connection {
+  std::string sender, signal, receiver, slot;
+};
+
+struct FormDescription {
+  std::string className;  // <class>TForm1</class>
+  Widget root;
+  std::vector<Action> actions;  // every <action>, wherever it stands
+  std::vector<std::string> tabStops;
+  std::vector<Connection> connections;
+};
+
+// The description cannot be read: not well-formed XML, not a <ui>, or a
+// value of the wrong shape. The message names the line.
+class ReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+FormDescription Read(std::string_view xml);
+
+// Convenience lookups used by faces.
+const Value* Find(const Properties& properties, const std::string& name);
+
+// nullopt if absent or of another type.
+template <class T>
+std::optional<T> Get(const Properties& properties, const std::string& name) {
+  const Value* value = Find(properties, name);
+  if (value == nullptr) return std::nullopt;
+  if (const T* typed = std::get_if<T>(value)) return *typed;
+  return std::nullopt;
+}
+
+// Depth-first, through layouts; nullptr if no widget has that name.
+const Widget* FindWidget(const Widget& root, const std::string& name);
+
+}  // namespace form_description

@@ -1,0 +1,68 @@
+#include "toolkit/win32/face.h"
+
+#include <exception>
+#include <string_view>
+
+#include "platform/utf8.h"
+#include "platform/wipe.h"
+#include "toolkit/application.h"
+#include "toolkit/win32/form_window.h"
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
+
+TFaceObject::~TFaceObject() {
+  if (icon != nullptr) DestroyIcon(icon);
+}
+
+void ReportException(const std::exception_ptr& error) {
+  std::string message = "unknown error";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& caught) {
+    message = caught.what();
+  } catch (...) {
+  }
+  if (Application != nullptr) Application->HandleException(message);
+}
+
+void RaiseEvent(TFaceObject* face, const std::string& event) {
+  const auto found = face->events.find(event);
+  if (found == face->events.end()) return;
+  // A handler may rebind nothing, but may free nothing either: a copy keeps
+  // the list steady while it runs.
+  const std::vector<std::function<void()>> handlers = found->second;
+  for (const auto& handler : handlers) {
+    try {
+      handler();
+    } catch (...) {
+      ReportException(std::current_exception());
+    }
+  }
+}
+
+std::wstring Wide(const std::string& text) {
+  std::u16string utf16 = platform::Utf8ToUtf16(text);
+  std::wstring wide(utf16.begin(), utf16.end());
+  platform::Wipe(utf16.data(), utf16.size() * sizeof(char16_t));
+  return wide;
+}
+
+std::string Narrow(const std::wstring& text) {
+  return platform::Utf16ToUtf8(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+}
+
+std::string WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  std::string utf8 = Narrow(text);
+  platform::Wipe(text.data(), text.size() * sizeof(wchar_t));
+  return utf8;
+}
+
+void SetWindowTextUtf8(HWND window, const std::string& text) {
+  std::wstring wide = Wide(text);
+  SetWindowTextW(window, wide.c_str());
+  platform::Wipe(wide.data(), wide.size() * sizeof(wchar_t));
+}

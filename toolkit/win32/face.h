@@ -1,0 +1,54 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/components.h"
+#include "toolkit/spin_edit_rules.h"
+
+class FormWindow;
+
+// What stands behind a component in the Win32 face: its window (for a spin
+// edit, the edit beside its arrows) or its menu entry, and the handlers the
+// form description bound to its events, by the event's name there.
+struct TFaceObject {
+  HWND window = nullptr;
+  HWND upDown = nullptr;
+  HMENU menu = nullptr;  // a drop-down menu, or the menu bar
+  UINT command = 0;      // a menu command
+  HICON icon = nullptr;  // owned: the picture it shows
+  std::map<std::string, std::vector<std::function<void()>>> events;
+  SpinEditRules spin;
+  // While the face itself rewrites a spin edit's text.
+  bool rewriting = false;
+  std::unique_ptr<FormWindow> form;
+  // The class the description gave it ("QCheckBox"), or "QAction" for a menu
+  // command; it decides which events it has.
+  std::string className;
+
+  TFaceObject() = default;
+  TFaceObject(const TFaceObject&) = delete;
+  TFaceObject& operator=(const TFaceObject&) = delete;
+  ~TFaceObject();
+};
+
+// Runs the handlers bound to the event; an exception escaping one is reported
+// by the application here, never thrown through Windows' own frames.
+void RaiseEvent(TFaceObject* face, const std::string& event);
+
+// Reports an exception caught at the edge of a window procedure.
+void ReportException(const std::exception_ptr& error);
+
+// UTF-8 to the UTF-16 that Windows takes, and back.
+std::wstring Wide(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
+// A window's text, as UTF-8; the copies made on the way are wiped, as the
+// text may be a password.
+std::string WindowText(HWND window);
+void SetWindowTextUtf8(HWND window, const std::string& text);

@@ -1,0 +1,74 @@
+// The Win32 face of TForm: a FormWindow built from the description found as
+// the executable's raw-data resource named by the class in capitals.
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/form_description.h"
+#include "toolkit/win32/face.h"
+#include "toolkit/win32/form_window.h"
+
+namespace {
+
+// The description's bytes, or nothing when the program carries none.
+std::optional<std::string_view> FormResource(const std::string& formClass) {
+  std::string name = formClass;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(module, Wide(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  if (found == nullptr) return std::nullopt;
+  const void* bytes = LockResource(LoadResource(module, found));
+  if (bytes == nullptr) return std::nullopt;
+  return std::string_view(static_cast<const char*>(bytes), SizeofResource(module, found));
+}
+
+}  // namespace
+
+TComponent::~TComponent() {
+  delete face_;
+}
+
+TForm::TForm() : TComponent(std::string(), new TFaceObject) {
+  Face()->form = std::make_unique<FormWindow>(this);
+}
+
+TForm::~TForm() {
+  if (Application != nullptr) Application->RemoveForm(this);
+  // The window goes before the components its procedure reaches.
+  Face()->form.reset();
+}
+
+void TForm::LoadFromFormDescription() {
+  const std::string formClass = ClassName();
+  const std::optional<std::string_view> resource = FormResource(formClass);
+  FormWindow& window = *Face()->form;
+  if (!resource) {
+    if (RequireDerivedFormResource && typeid(*this) != typeid(TForm))
+      throw EResNotFound("form resource of class " + formClass + " not found");
+    window.CreateEmpty();
+    return;
+  }
+  form_description::FormDescription description;
+  try {
+    description = form_description::Read(*resource);
+  } catch (const form_description::ReadError& error) {
+    throw std::runtime_error("form description of class " + formClass +
+                             " could not be read: " + error.what());
+  }
+  SetName(description.root.name);
+  window.Build(description);
+  BindComponents();
+}
+
+std::string TForm::Caption() const {
+  return WindowText(Face()->form->Handle());
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  SetWindowTextUtf8(Face()->form->Handle(), caption);
+}

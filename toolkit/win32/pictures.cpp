@@ -1,0 +1,48 @@
+#include "toolkit/win32/pictures.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+#include "toolkit/win32/face.h"
+
+std::wstring PictureResourceName(const std::string& path) {
+  std::string base = path.substr(path.find_last_of("/\\:") + 1);
+  base = base.substr(0, base.find('.'));
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return Wide(base);
+}
+
+namespace {
+
+// The largest square picture of the icon group that fits `box`, or `box`.
+SIZE LargestWithin(const std::wstring& name, SIZE box) {
+  const HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  if (found == nullptr) return box;
+  const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(module, found)));
+  const DWORD size = SizeofResource(module, found);
+  // A 6-byte header with the count, then 14-byte entries beginning with the
+  // width and height (0 standing for 256).
+  if (bytes == nullptr || size < 6) return box;
+  uint16_t count = 0;
+  std::memcpy(&count, bytes + 4, 2);
+  SIZE best{0, 0};
+  for (uint16_t i = 0; i < count && 6 + 14u * (i + 1u) <= size; ++i) {
+    const uint8_t* entry = bytes + 6 + 14 * i;
+    const LONG width = entry[0] == 0 ? 256 : entry[0];
+    const LONG height = entry[1] == 0 ? 256 : entry[1];
+    if (width <= box.cx && height <= box.cy && width >= best.cx) best = SIZE{width, height};
+  }
+  return best.cx == 0 ? box : best;
+}
+
+}  // namespace
+
+HICON LoadPicture(const std::string& path, SIZE size, bool withinSize) {
+  if (path.empty()) return nullptr;
+  const std::wstring name = PictureResourceName(path);
+  if (withinSize) size = LargestWithin(name, size);
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON,
+                                       size.cx, size.cy, LR_DEFAULTCOLOR));
+}

@@ -1,0 +1,76 @@
+#include "toolkit/win32/spin_edit.h"
+
+#include <string>
+
+namespace {
+
+// The user's decimal separator, for pasted fractions.
+std::string DecimalSeparator() {
+  wchar_t separator[8] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) == 0) return ".";
+  return Narrow(separator);
+}
+
+// The up-down control's own position follows the value, for whoever reads it
+// (a screen reader, a test); its range is wide so that it always reports a
+// step, which the rules then limit.
+void ShowPosition(const TFaceObject* face) {
+  SendMessageW(face->upDown, UDM_SETPOS32, 0, face->spin.Value());
+}
+
+LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR) {
+  if (message == WM_CHAR) {
+    const auto c = static_cast<char32_t>(wParam);
+    // Control characters (Ctrl+V is one) are commands, not text.
+    const bool printable = c >= 0x20 && c != 0x7F;
+    if (printable && !IsSpinEditTypeable(c)) return 0;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  face->window = CreateWindowExW(
+      WS_EX_CLIENTEDGE, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+      place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  SetWindowSubclass(face->window, EditProc, 0, 0);
+  // Right-aligned: the arrows take their room from the edit's width.
+  face->upDown = CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
+                                 WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK,
+                                 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+  SendMessageW(face->upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(face->window), 0);
+  SendMessageW(face->upDown, UDM_SETRANGE32, static_cast<WPARAM>(-0x3FFFFFFF), 0x3FFFFFFF);
+  // One step at a time, however long an arrow is held: the increment is ours.
+  UDACCEL accel{0, 1};
+  SendMessageW(face->upDown, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+  ShowPosition(face);
+}
+
+void SpinEditTextChanged(TFaceObject* face) {
+  if (face->rewriting) return;
+  face->spin.FollowText(WindowText(face->window), DecimalSeparator());
+  ShowPosition(face);
+  RaiseEvent(face, "OnChange()");
+}
+
+LRESULT SpinEditStepped(TFaceObject* face, const NMUPDOWN& step) {
+  if (IsWindowEnabled(face->window) && (GetWindowLongW(face->window, GWL_STYLE) & ES_READONLY) == 0)
+    RewriteSpinEdit(face, face->spin.StepBy(step.iDelta));
+  return TRUE;
+}
+
+void RewriteSpinEdit(TFaceObject* face, int32_t value) {
+  const std::string text = std::to_string(value);
+  ShowPosition(face);
+  // Unchanged text is no change: no OnChange, as when the user types nothing.
+  if (WindowText(face->window) == text) return;
+  face->rewriting = true;
+  SetWindowTextUtf8(face->window, text);
+  face->rewriting = false;
+  face->spin.FollowText(text, DecimalSeparator());
+  RaiseEvent(face, "OnChange()");
+}
