@@ -14,14 +14,6 @@ open_main_window
 # The field's text as the probe reports it.
 field_text() { probe state "$TITLE" "$1" | sed -n 's/.* text=\(.*\) pos=.*/\1/p'; }
 
-# expect_spin NAME STATE: enabled or disabled, and the text and the arrows'
-# position, as in "enabled text=15 pos=15".
-expect_spin() {
-  local got
-  got=$(probe state "$TITLE" "$1" | sed -n 's/^spin \([a-z]*\) visible \(text=.* pos=[^ ]*\) .*/\1 \2/p')
-  [ "$got" = "$2" ] || fail "'$1' is '$got', not '$2'"
-}
-
 expect_text() {
   local got
   got=$(field_text "$1")
@@ -42,7 +34,7 @@ replace_text() {
   type_text "$2"
 }
 
-expect_spin "Max. size:" "disabled text=15 pos=15"
+expect_state "Max. size:" "spin disabled visible text=15 pos=15"
 click "Min. size:"
 for typed in a . , Z; do
   keys End
@@ -83,7 +75,7 @@ shot windows-minimum-below-eight
 replace_text "Min. size:" 12
 click "Fixed size"
 expect_state "Fixed size" "check enabled visible unchecked"
-expect_spin "Max. size:" "enabled text=12 pos=12"
+expect_state "Max. size:" "spin enabled visible text=12 pos=12"
 replace_text "Max. size:" 20
 expect_text "Max. size:" 20 "typing 20"
 generate

@@ -270,14 +270,10 @@ std::wstring StateOf(const Control& c) {
       break;
     }
     case Kind::Spin: {
-      // The 16-bit forms: the 32-bit ones write through pointers, which would
-      // land in the other process's memory.
-      auto pos = Send(c.upDown, UDM_GETPOS);
-      auto range = Send(c.upDown, UDM_GETRANGE);
-      line += L" text=" + TextOf(c.hwnd) + L" pos=" +
-              (HIWORD(pos) ? L"?" : std::to_wstring(static_cast<short>(LOWORD(pos)))) + L" range=" +
-              std::to_wstring(static_cast<short>(HIWORD(range))) + L".." +
-              std::to_wstring(static_cast<short>(LOWORD(range)));
+      // Without UDM_GETPOS32's error flag, whose pointer would point into the
+      // other process; the range is the spin edit's own rule, not the arrows'.
+      auto pos = static_cast<int>(Send(c.upDown, UDM_GETPOS32));
+      line += L" text=" + TextOf(c.hwnd) + L" pos=" + std::to_wstring(pos);
       break;
     }
     case Kind::Edit:
@@ -374,7 +370,7 @@ int Usage() {
       "  controls TITLE              kind, name, class and place of every control\n"
       "  accessible TITLE            class, MSAA role and name, and the z-order name\n"
       "  client TITLE                client size and whether there is a menu bar\n"
-      "  state TITLE NAME            kind, enabled, visible, and check, text or position\n"
+      "  state TITLE NAME            kind, enabled, visible, and check, text or arrows' position\n"
       "  focus TITLE                 kind and name of the focused control\n"
       "  where TITLE NAME            the control's centre on the screen\n"
       "  settext TITLE NAME TEXT     replaces the control's text (WM_SETTEXT)\n"
