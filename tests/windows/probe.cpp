@@ -370,6 +370,7 @@ int Usage() {
       "  controls TITLE              kind, name, class and place of every control\n"
       "  accessible TITLE            class, MSAA role and name, and the z-order name\n"
       "  client TITLE                client size and whether there is a menu bar\n"
+      "  colors TITLE                the system's face and window colours, as R G B\n"
       "  state TITLE NAME            kind, enabled, visible, and check, text or arrows' position\n"
       "  focus TITLE                 kind and name of the focused control\n"
       "  where TITLE NAME            the control's centre on the screen\n"
@@ -449,6 +450,15 @@ int Run(int argc, wchar_t** argv) {
     GetWindowRect(top, &w);
     Print(L"window " + Rect(w));
     Print(L"client-on-screen " + Rect(ClientRectOnScreen(top)));
+    return 0;
+  }
+  if (command == L"colors") {
+    // The system's colours are the desktop's, the same in every process.
+    for (auto [name, index] : {std::pair{L"btnface", COLOR_BTNFACE}, {L"window", COLOR_WINDOW}}) {
+      COLORREF c = GetSysColor(index);
+      Print(std::wstring(name) + L" " + std::to_wstring(GetRValue(c)) + L" " +
+            std::to_wstring(GetGValue(c)) + L" " + std::to_wstring(GetBValue(c)));
+    }
     return 0;
   }
   if (command == L"focus") {

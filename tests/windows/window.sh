@@ -31,5 +31,22 @@ xdotool mousemove 0 0
 sleep 0.2
 shot windows-start
 
+# The form is painted in the system's face colour, inside the group boxes and
+# between them, as a Windows dialog is: places where no control lies.
+read -r _ r g b < <(probe colors "$TITLE" | grep '^btnface ')
+face="$r,$g,$b"
+import -display "$DISPLAY" -window "$wid" "$WORK/window.png"
+pixel() {
+  convert "$WORK/window.png" -format \
+    "%[fx:int(255*p{$1,$2}.r+.5)],%[fx:int(255*p{$1,$2}.g+.5)],%[fx:int(255*p{$1,$2}.b+.5)]" info:
+}
+for spot in "260 115 inside Options" "40 125 inside Options" "260 144 between the groups" \
+  "300 275 inside Result"; do
+  read -r x y where <<<"$spot"
+  got=$(pixel "$x" $((y + menu_h)))
+  [ "$got" = "$face" ] || fail "the form at $x,$y ($where) is $got, not the face colour $face"
+done
+note "the form's background is the face colour $face"
+
 close_window "$pid" "$wid"
 note "Alt+F4 ended the program with status 0"
