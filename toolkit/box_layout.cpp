@@ -7,8 +7,8 @@ std::vector<BoxRect> LayOutVertically(int32_t width, int32_t height, BoxMargins 
   std::vector<BoxRect> rects;
   if (items.empty()) return rects;
   const int32_t innerWidth = std::max(0, width - margins.left - margins.right);
-  int32_t free = height - margins.top - margins.bottom -
-                 spacing * static_cast<int32_t>(items.size() - 1);
+  int32_t free =
+      height - margins.top - margins.bottom - spacing * static_cast<int32_t>(items.size() - 1);
   int32_t stretching = 0;
   for (const BoxLayoutItem& item : items) {
     if (item.fixedHeight)

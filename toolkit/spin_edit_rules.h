@@ -53,7 +53,6 @@ bool IsSpinEditTypeable(char32_t c);
 // An optional sign, decimal digits and at most one decimal separator, blanks
 // around it allowed; anything else is not a number. Beyond any double's range
 // reads as ±infinity, a vanishing fraction as zero.
-std::optional<double> ParseSpinEditNumber(std::string_view text,
-                                          std::string_view decimalSeparator);
+std::optional<double> ParseSpinEditNumber(std::string_view text, std::string_view decimalSeparator);
 
 double RoundHalfToEven(double value);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 
-
 SpinEditWidget::SpinEditWidget(QWidget* parent) : QAbstractSpinBox(parent) {
   lineEdit()->setText(QStringLiteral("0"));
   connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEditWidget::followText);

@@ -4,10 +4,14 @@
 #include "toolkit/application.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
+
+// <windows.h> would rename TApplication's own MessageBox.
+#undef MessageBox
 
 namespace {
 
@@ -69,7 +73,8 @@ int TApplication::Run() {
     // Tab and Shift+Tab go through the form's controls in z-order, which is
     // the description's tab order.
     HWND form = GetAncestor(message.hwnd, GA_ROOT);
-    if (form != nullptr && form == (FormWindow::Active() ? FormWindow::Active()->Handle() : nullptr) &&
+    if (form != nullptr &&
+        form == (FormWindow::Active() ? FormWindow::Active()->Handle() : nullptr) &&
         IsDialogMessageW(form, &message))
       continue;
     TranslateMessage(&message);

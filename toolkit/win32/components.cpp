@@ -1,8 +1,6 @@
 // The Win32 face of the component kinds: each reaches the window or menu
 // entry the form description made for it.
 
-#include <commctrl.h>
-
 #include "toolkit/components.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/spin_edit.h"

@@ -98,7 +98,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
   borderStyle_ = fd::Get<std::string>(root.properties, "BorderStyle").value_or(borderStyle_);
   borderIcons_ = fd::Get<std::string>(root.properties, "BorderIcons").value_or(borderIcons_);
   position_ = fd::Get<std::string>(root.properties, "Position").value_or(position_);
-  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+  DWORD style = WS_OVERLAPPED | WS_CAPTION;
   if (borderStyle_ != "bsSingle") style |= WS_THICKFRAME;
   if (Has(borderIcons_, "biSystemMenu")) style |= WS_SYSMENU;
   if (Has(borderIcons_, "biMinimize")) style |= WS_MINIMIZEBOX;
@@ -110,9 +110,9 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
     x = geometry->x;
     y = geometry->y;
   }
-  window_ = CreateWindowExW(0, className_.c_str(), Wide(Text(root.properties, "windowTitle")).c_str(),
-                            style, x, y, outer.right - outer.left, outer.bottom - outer.top,
-                            nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(
+      0, className_.c_str(), Wide(Text(root.properties, "windowTitle")).c_str(), style, x, y,
+      outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, this);
   if (window_ == nullptr)
     throw std::runtime_error("the window of class " + form_->ClassName() +
                              " could not be made: error " + std::to_string(GetLastError()));
@@ -134,7 +134,8 @@ void FormWindow::Build(const fd::FormDescription& description) {
   }
   SIZE client{0, 0};
   if (clientArea != nullptr) {
-    const fd::Rect area = fd::Get<fd::Rect>(clientArea->properties, "geometry").value_or(fd::Rect{});
+    const fd::Rect area =
+        fd::Get<fd::Rect>(clientArea->properties, "geometry").value_or(fd::Rect{});
     client = SIZE{area.width, area.height};
   }
   CreateWindowHandle(root, client, menuBar != nullptr);
@@ -152,7 +153,8 @@ void FormWindow::Build(const fd::FormDescription& description) {
   auto placeChildren = [&](const fd::Widget& parent, POINT origin, bool inGroupBox) {
     for (const fd::Widget& child : parent.children) {
       const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
-      placed.push_back({&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height), inGroupBox});
+      placed.push_back(
+          {&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height), inGroupBox});
     }
   };
   if (clientArea != nullptr) {
@@ -175,7 +177,8 @@ void FormWindow::Build(const fd::FormDescription& description) {
       const int32_t spacing = number("spacing", 0);
       const BoxMargins margins{number("leftMargin", 0), number("topMargin", 0),
                                number("rightMargin", 0), number("bottomMargin", 0)};
-      const std::vector<BoxRect> rects = LayOutVertically(client.cx, client.cy, margins, spacing, items);
+      const std::vector<BoxRect> rects =
+          LayOutVertically(client.cx, client.cy, margins, spacing, items);
       for (std::size_t i = 0; i < items.size(); ++i) {
         const fd::Widget& item = layout.items[i];
         const BoxRect& r = rects[i];
@@ -196,7 +199,8 @@ void FormWindow::Build(const fd::FormDescription& description) {
     if (kind != "QLabel" && kind != "QCheckBox") continue;
     const std::wstring text = Wide(Text(p.widget->properties, "text"));
     SIZE extent{0, 0};
-    if (!text.empty()) GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    if (!text.empty())
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     if (kind == "QLabel") {
       p.place.right = p.place.left + extent.cx;
       p.place.bottom = p.place.top + textMetrics.tmHeight;
@@ -238,9 +242,9 @@ void FormWindow::Build(const fd::FormDescription& description) {
         (kind == "QLineEdit" || kind == "TSpinEdit")) {
       // Screen readers name an edit after the label before it; this one has
       // nothing to show, so it takes no room.
-      HWND label = CreateWindowExW(0, L"STATIC", Wide(name).c_str(),
-                                   WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, p->place.left,
-                                   p->place.top, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+      HWND label = CreateWindowExW(
+          0, L"STATIC", Wide(name).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+          p->place.left, p->place.top, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
       SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
     CreateControl(*p->widget, p->place);
@@ -256,7 +260,8 @@ HWND FormWindow::CreateControl(const fd::Widget& widget, RECT place) {
   TFaceObject* raw = face.get();
   raw->className = kind;
   const int id = kFirstControl + static_cast<int>(controls_.size());
-  auto make = [&](const wchar_t* windowClass, DWORD style, DWORD exStyle, const std::wstring& text) {
+  auto make = [&](const wchar_t* windowClass, DWORD style, DWORD exStyle,
+                  const std::wstring& text) {
     return CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
                            place.left, place.top, place.right - place.left,
                            place.bottom - place.top, window_,
@@ -265,7 +270,8 @@ HWND FormWindow::CreateControl(const fd::Widget& widget, RECT place) {
   std::unique_ptr<TComponent> component;
   const std::wstring text = Wide(Text(properties, "text"));
   if (kind == "QGroupBox") {
-    raw->window = make(L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, Wide(Text(properties, "title")));
+    raw->window =
+        make(L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, Wide(Text(properties, "title")));
     component = std::make_unique<TGroupBox>(widget.name, face.release());
   } else if (kind == "QLabel") {
     raw->window = make(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, text);
@@ -273,8 +279,7 @@ HWND FormWindow::CreateControl(const fd::Widget& widget, RECT place) {
   } else if (kind == "QCheckBox") {
     // A box without a caption carries its accessible name as its text, which
     // is what screen readers read of a check box.
-    const std::wstring caption =
-        text.empty() ? Wide(Text(properties, "accessibleName")) : text;
+    const std::wstring caption = text.empty() ? Wide(Text(properties, "accessibleName")) : text;
     raw->window = make(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, caption);
     if (fd::Get<bool>(properties, "checked").value_or(false))
       SendMessageW(raw->window, BM_SETCHECK, BST_CHECKED, 0);
@@ -322,8 +327,7 @@ HWND FormWindow::CreateControl(const fd::Widget& widget, RECT place) {
     // Never a default button: Enter in an edit presses nothing.
     raw->window = make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, text);
     const fd::Size iconSize = fd::Get<fd::Size>(properties, "iconSize").value_or(fd::Size{16, 16});
-    raw->icon =
-        LoadPicture(Text(properties, "icon"), SIZE{iconSize.width, iconSize.height}, false);
+    raw->icon = LoadPicture(Text(properties, "icon"), SIZE{iconSize.width, iconSize.height}, false);
     if (raw->icon != nullptr)
       SendMessageW(raw->window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(raw->icon));
     component = std::make_unique<TBitBtn>(widget.name, face.release());
@@ -418,10 +422,9 @@ void FormWindow::BindEvents(const std::vector<fd::Connection>& connections,
     const auto events = kEvents.find(kind);
     if (events == kEvents.end() || !events->second.count(c.signal))
       throw std::runtime_error(described + ": no such event");
-    const TNotifyEvent* handler =
-        c.slot.size() > 2 && c.slot.ends_with("()")
-            ? form_->MethodAddress(c.slot.substr(0, c.slot.size() - 2))
-            : nullptr;
+    const TNotifyEvent* handler = c.slot.size() > 2 && c.slot.ends_with("()")
+                                      ? form_->MethodAddress(c.slot.substr(0, c.slot.size() - 2))
+                                      : nullptr;
     if (handler == nullptr) throw std::runtime_error(described + ": no such handler");
     // Handlers take the sender only; the event's own arguments are not passed.
     face->events[c.signal].push_back([call = *handler, sender] { call(sender); });

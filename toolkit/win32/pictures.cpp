@@ -43,6 +43,6 @@ HICON LoadPicture(const std::string& path, SIZE size, bool withinSize) {
   if (path.empty()) return nullptr;
   const std::wstring name = PictureResourceName(path);
   if (withinSize) size = LargestWithin(name, size);
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON,
-                                       size.cx, size.cy, LR_DEFAULTCOLOR));
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size.cx,
+                                       size.cy, LR_DEFAULTCOLOR));
 }

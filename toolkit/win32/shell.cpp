@@ -1,6 +1,7 @@
 #include "toolkit/shell.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include "toolkit/win32/face.h"

@@ -39,9 +39,10 @@ void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id) {
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   SetWindowSubclass(face->window, EditProc, 0, 0);
   // Right-aligned: the arrows take their room from the edit's width.
-  face->upDown = CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
-                                 WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK,
-                                 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+  face->upDown =
+      CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
+                      WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK, 0, 0,
+                      0, 0, parent, nullptr, instance, nullptr);
   SendMessageW(face->upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(face->window), 0);
   SendMessageW(face->upDown, UDM_SETRANGE32, static_cast<WPARAM>(-0x3FFFFFFF), 0x3FFFFFFF);
   // One step at a time, however long an arrow is held: the increment is ours.
