@@ -65,14 +65,28 @@ expect_text "Min. size:" "" "emptying the field"
 expect_length 9 "the emptied field"
 note "an emptied field keeps its value"
 
+expect_picture() {
+  local got
+  got=$(probe picture "$TITLE" | cut -d' ' -f1)
+  [ "$got" = "$1" ] || fail "$2: the warning picture is $got, not $1"
+}
+expect_picture hidden "at 9"
+
 replace_text "Min. size:" -3
 expect_length 0 "-3"
 note "'-3' counts as 0: Generate empties the result"
+expect_picture visible "below 8"
+read -r _ x y < <(probe picture "$TITLE")
+xdotool mousemove "$x" "$y"
+tip=$(probe tip "$TITLE" "$WAIT") || fail "no hint over the warning picture"
+[ "$tip" = "tip: At least 8 character recommended!" ] || fail "the warning's hint is '$tip'"
+note "below 8 the warning picture shows, with its hint"
 xdotool mousemove 0 0
 sleep 0.2
 shot windows-minimum-below-eight
 
 replace_text "Min. size:" 12
+expect_picture hidden "at 12"
 click "Fixed size"
 expect_state "Fixed size" "check enabled visible unchecked"
 expect_state "Max. size:" "spin enabled visible text=12 pos=12"

@@ -373,6 +373,8 @@ int Usage() {
       "  colors TITLE                the system's face and window colours, as R G B\n"
       "  state TITLE NAME            kind, enabled, visible, and check, text or arrows' position\n"
       "  focus TITLE                 kind and name of the focused control\n"
+      "  picture TITLE               whether the window's picture is shown, and its centre\n"
+      "  tip TITLE [SECONDS]         the text of the tooltip the program shows\n"
       "  where TITLE NAME            the control's centre on the screen\n"
       "  settext TITLE NAME TEXT     replaces the control's text (WM_SETTEXT)\n"
       "  click TITLE NAME            presses a button or check box (BM_CLICK)\n"
@@ -460,6 +462,40 @@ int Run(int argc, wchar_t** argv) {
             std::to_wstring(GetGValue(c)) + L" " + std::to_wstring(GetBValue(c)));
     }
     return 0;
+  }
+  if (command == L"picture") {
+    // The window's one picture (the warning), which has no name to find it by.
+    for (const auto& c : controls) {
+      auto type = GetWindowLongW(c.hwnd, GWL_STYLE) & SS_TYPEMASK;
+      if (c.kind != Kind::Label || (type != SS_ICON && type != SS_BITMAP)) continue;
+      RECT r{};
+      GetWindowRect(c.hwnd, &r);
+      Print(std::wstring(IsWindowVisible(c.hwnd) ? L"visible " : L"hidden ") +
+            std::to_wstring((r.left + r.right) / 2) + L" " +
+            std::to_wstring((r.top + r.bottom) / 2));
+      return 0;
+    }
+    Fail(L"the window has no picture");
+  }
+  if (command == L"tip") {
+    // A tooltip answers WM_GETTEXT with the text it shows.
+    DWORD process = 0;
+    GetWindowThreadProcessId(top, &process);
+    ULONGLONG deadline =
+        GetTickCount64() + static_cast<ULONGLONG>(SecondsArg(argc, argv, 3) * 1000);
+    for (;;) {
+      for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip;
+           tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(tip, &owner);
+        if (owner == process && IsWindowVisible(tip)) {
+          Print(L"tip: " + TextOf(tip));
+          return 0;
+        }
+      }
+      if (GetTickCount64() >= deadline) Fail(L"no tooltip is shown");
+      Sleep(50);
+    }
   }
   if (command == L"focus") {
     GUITHREADINFO info{};
