@@ -320,7 +320,21 @@ std::wstring Describe(HWND top, const Control& c) {
 struct AccessibleInfo {
   std::wstring role = L"-";
   std::wstring name = L"-";
+  std::wstring state = L"-";
 };
+
+std::wstring StateWords(LONG state) {
+  static const std::pair<LONG, const wchar_t*> kWords[] = {
+      {STATE_SYSTEM_UNAVAILABLE, L"unavailable"}, {STATE_SYSTEM_CHECKED, L"checked"},
+      {STATE_SYSTEM_FOCUSED, L"focused"},         {STATE_SYSTEM_FOCUSABLE, L"focusable"},
+      {STATE_SYSTEM_INVISIBLE, L"invisible"},     {STATE_SYSTEM_READONLY, L"readonly"},
+      {STATE_SYSTEM_PROTECTED, L"protected"},
+  };
+  std::wstring words;
+  for (auto [flag, word] : kWords)
+    if (state & flag) words += (words.empty() ? L"" : L",") + std::wstring(word);
+  return words.empty() ? L"-" : words;
+}
 
 AccessibleInfo AccessibleOf(HWND hwnd) {
   AccessibleInfo info;
@@ -347,6 +361,11 @@ AccessibleInfo AccessibleOf(HWND hwnd) {
     info.role = text;
   }
   VariantClear(&role);
+  VARIANT state;
+  VariantInit(&state);
+  if (SUCCEEDED(acc->get_accState(self, &state)) && state.vt == VT_I4)
+    info.state = StateWords(state.lVal);
+  VariantClear(&state);
   BSTR name = nullptr;
   if (acc->get_accName(self, &name) == S_OK && name) info.name = name;
   SysFreeString(name);
@@ -368,7 +387,7 @@ int Usage() {
       "  wait TITLE [SECONDS]        a visible window titled TITLE appears\n"
       "  gone TITLE [SECONDS]        no visible window titled TITLE is left\n"
       "  controls TITLE              kind, name, class and place of every control\n"
-      "  accessible TITLE            class, MSAA role and name, and the z-order name\n"
+      "  accessible TITLE            class, MSAA role and name, the z-order name, MSAA state\n"
       "  client TITLE                client size and whether there is a menu bar\n"
       "  colors TITLE                the system's face and window colours, as R G B\n"
       "  state TITLE NAME            kind, enabled, visible, and check, text or arrows' position\n"
@@ -432,13 +451,13 @@ int Run(int argc, wchar_t** argv) {
   }
   if (command == L"accessible") {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) Fail(L"COM did not start");
-    Print(L"class\trole\toleacc name\tz-order name");
+    Print(L"class\trole\toleacc name\tz-order name\tstate");
     for (const auto& c : controls) {
       AccessibleInfo info = AccessibleOf(c.hwnd);
       // The result field's name is read, never its text: oleacc gives an
       // edit's value only through get_accValue, which is not asked here.
       Print(ClassOf(c.hwnd) + L"\t" + info.role + L"\t" + info.name + L"\t" +
-            (c.name.empty() || c.kind == Kind::Label ? L"-" : c.name));
+            (c.name.empty() || c.kind == Kind::Label ? L"-" : c.name) + L"\t" + info.state);
     }
     CoUninitialize();
     return 0;
