@@ -48,6 +48,8 @@ stop_wine() {
 # cleanup to find; then lib.sh's own cleanup, with the test's status.
 wine_cleanup() {
   local rc=$?
+  # Under set -e the status restored below would end the shell here.
+  set +e
   stop_wine
   (exit "$rc")
   cleanup
