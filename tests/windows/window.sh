@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window as the desktop sees it under wine: titled with the version once
-# active, a 535 x 293 client area under a menu bar (as the program reports it
-# and as X measures it), a size the window manager is told is fixed; Alt+F4
-# ends the program with status 0.
+# active, centred, a 535 x 293 client area under a menu bar (as the program
+# reports it and as X measures it), a size the window manager is told is
+# fixed, the program's icon, a form painted in the face colour; Alt+F4 ends
+# the program with status 0.
 source "$(dirname "$0")/lib.sh"
 
 start_display
@@ -13,6 +14,17 @@ note "window titled '$TITLE' is shown and active"
 client=$(probe client "$TITLE")
 grep -qx 'client 535 293' <<<"$client" || fail "the program reports: $client"
 grep -qx 'menu yes' <<<"$client" || fail "the window has no menu bar"
+
+# Centred on the screen: wine's window rectangle is the Windows one, frame
+# included, in screen coordinates.
+read -r _ place size < <(grep '^window ' <<<"$client")
+IFS=, read -r wx wy <<<"$place"
+IFS=x read -r ww wh <<<"$size"
+dx=$((2 * wx + ww - SCREEN_W))
+dy=$((2 * wy + wh - SCREEN_H))
+((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
+  fail "not centred: the window is at $place, $size on a ${SCREEN_W} x ${SCREEN_H} screen"
+note "centred on the screen"
 
 # X sees the menu bar as part of the window's client area; the frame is
 # openbox's.
@@ -26,6 +38,13 @@ hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 grep -q "minimum size: $GW by $GH" <<<"$hints" && grep -q "maximum size: $GW by $GH" <<<"$hints" ||
   fail "size hints do not fix the size: $hints"
 note "the window manager is told the size is fixed"
+
+# The program's icon, in the sizes of a Windows title bar and task switcher.
+icons=$(xprop -id "$wid" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
+for icon in "16 x 16" "32 x 32"; do
+  grep -qF "Icon ($icon)" <<<"$icons" || fail "no $icon window icon among: ${icons:-none}"
+done
+note "window icon sizes: $(tr '\n' ' ' <<<"$icons")"
 
 xdotool mousemove 0 0
 sleep 0.2
