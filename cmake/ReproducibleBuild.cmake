@@ -22,6 +22,11 @@ add_compile_options(
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 
+# GNU ld writes the link's time into a PE header, and a checksum over it.
+if(WIN32)
+  add_link_options(-Wl,--no-insert-timestamp)
+endif()
+
 # rcc writes each resource file's modification time into the program unless
 # SOURCE_DATE_EPOCH names one (Qt 6.4 to 6.8 alike; QT_RCC_SOURCE_DATE_OVERRIDE
 # yields to it). Left to the caller's environment, a fresh clone or a touched

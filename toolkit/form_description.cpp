@@ -89,7 +89,10 @@ Action ReadAction(const xml::Element& element) {
 Widget ReadWidget(const xml::Element& element, std::vector<Action>& actions);
 
 Layout ReadLayout(const xml::Element& element, std::vector<Action>& actions) {
-  Layout layout{RequiredAttribute(element, "class"), RequiredAttribute(element, "name"), {}, {}};
+  // Designer names every layout, but a hand-written one needs no name: no
+  // face looks a layout up.
+  const std::string* name = element.Attribute("name");
+  Layout layout{RequiredAttribute(element, "class"), name ? *name : std::string(), {}, {}};
   for (const xml::Element& child : element.children) {
     if (child.name == "property") {
       ReadProperty(child, layout.properties);

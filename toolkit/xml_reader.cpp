@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <set>
 
 #include "platform/utf8.h"
 
@@ -279,6 +281,8 @@ class Parser {
     element.line = line_;
     Advance(1);  // '<'
     element.name = Name("an element name after '<'");
+    // A set, not a look along the list: a hostile tag may hold thousands.
+    std::set<std::string, std::less<>> seen;
     for (;;) {
       const bool spaced = SkipWhitespace();
       if (AtEnd())
@@ -291,7 +295,7 @@ class Parser {
       if (!spaced)
         Fail(line_, "expected whitespace before an attribute of <" + Quoted(element.name) + ">");
       auto attribute = AttributeAt();
-      if (element.Attribute(attribute.first) != nullptr)
+      if (!seen.insert(attribute.first).second)
         Fail(line_, "attribute " + Quoted(attribute.first) + " given twice");
       element.attributes.push_back(std::move(attribute));
     }

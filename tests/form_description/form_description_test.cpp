@@ -108,11 +108,11 @@ TEST(FormDescription, LookupsAnswerNothingForAbsentOrOtherKinds) {
   EXPECT_EQ(fd::FindWidget(root, "Other"), nullptr);
 }
 
-// A small form with what Designer may write and the window does not use.
+// A small form with what Designer or a hand may write and the window does not use.
 TEST(FormDescription, ReadsLayoutsAroundSpacersAndActionsInGroups) {
   const fd::FormDescription form = fd::Read(R"(<ui version="4.0"><class>F</class>
 <widget class="QWidget" name="Root">
- <layout class="QGridLayout" name="Grid">
+ <layout class="QGridLayout">
   <item row="0" column="0"><spacer name="Gap"><property name="orientation">
    <enum>Qt::Horizontal</enum></property></spacer></item>
   <item row="0" column="1"><widget class="QLabel" name="Deep">
@@ -124,6 +124,8 @@ TEST(FormDescription, ReadsLayoutsAroundSpacersAndActionsInGroups) {
  <zorder>Deep</zorder>
 </widget></ui>)");
   ASSERT_EQ(form.root.layouts.size(), 1u);
+  EXPECT_EQ(form.root.layouts[0].className, "QGridLayout");
+  EXPECT_EQ(form.root.layouts[0].name, "");
   ASSERT_EQ(form.root.layouts[0].items.size(), 1u);
   const fd::Widget* deep = fd::FindWidget(form.root, "Deep");
   ASSERT_NE(deep, nullptr);

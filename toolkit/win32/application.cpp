@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
@@ -16,7 +17,9 @@
 namespace {
 
 constexpr int kExitAfterError = 1;
-constexpr int kContinueButton = 100;
+// "Continue" answers Esc as well: it carries the cancel command's number,
+// which wine's task dialog needs besides TDF_ALLOW_DIALOG_CANCELLATION.
+constexpr int kContinueButton = IDCANCEL;
 constexpr int kEndProgramButton = 101;
 
 HWND MainWindow() {
@@ -49,12 +52,15 @@ void TApplication::SetProgramName(const std::string&) {
 
 TApplication::TApplication(int&, char**) {
   Application = this;
+  // The accessibility property services are COM objects.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 }
 
 TApplication::~TApplication() {
   // Each form leaves the list as it is freed.
   while (!forms_.empty()) delete forms_.back();
   Application = nullptr;
+  CoUninitialize();
 }
 
 void TApplication::Initialize() {

@@ -12,6 +12,7 @@
 #include "toolkit/box_layout.h"
 #include "toolkit/form.h"
 #include "toolkit/hint_timing.h"
+#include "toolkit/win32/accessible_name.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/pictures.h"
 #include "toolkit/win32/spin_edit.h"
@@ -25,7 +26,6 @@ FormWindow* activeForm = nullptr;
 // The events each kind of component raises, by their names in a description.
 const std::map<std::string, std::set<std::string>> kEvents = {
     {"QMainWindow", {"OnShow()", "OnActivate()"}},
-    {"QWidget", {"OnShow()", "OnActivate()"}},
     {"QCheckBox", {"toggled(bool)", "clicked()"}},
     {"QPushButton", {"clicked()"}},
     {"TBitBtn", {"clicked()"}},
@@ -58,7 +58,6 @@ RECT Rect(int x, int y, int width, int height) {
 struct Placed {
   const fd::Widget* widget;
   RECT place;
-  bool inGroupBox;
 };
 
 }  // namespace
@@ -71,6 +70,8 @@ FormWindow::~FormWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
   for (HWND hint : hints_) DestroyWindow(hint);
   if (font_ != nullptr) DeleteObject(font_);
+  if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
+  if (largeIcon_ != nullptr) DestroyIcon(largeIcon_);
 }
 
 FormWindow* FormWindow::Active() {
@@ -116,6 +117,15 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
   if (window_ == nullptr)
     throw std::runtime_error("the window of class " + form_->ClassName() +
                              " could not be made: error " + std::to_string(GetLastError()));
+  const std::string icon = Text(root.properties, "windowIcon");
+  smallIcon_ =
+      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}, false);
+  largeIcon_ =
+      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}, false);
+  if (smallIcon_ != nullptr)
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  if (largeIcon_ != nullptr)
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
@@ -150,15 +160,14 @@ void FormWindow::Build(const fd::FormDescription& description) {
 
   std::vector<Placed> placed;
   std::vector<Placed> groupBoxes;
-  auto placeChildren = [&](const fd::Widget& parent, POINT origin, bool inGroupBox) {
+  auto placeChildren = [&](const fd::Widget& parent, POINT origin) {
     for (const fd::Widget& child : parent.children) {
       const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
-      placed.push_back(
-          {&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height), inGroupBox});
+      placed.push_back({&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height)});
     }
   };
   if (clientArea != nullptr) {
-    placeChildren(*clientArea, POINT{0, 0}, false);
+    placeChildren(*clientArea, POINT{0, 0});
     for (const fd::Layout& layout : clientArea->layouts) {
       auto number = [&](const char* name, int32_t fallback) {
         return fd::Get<int32_t>(layout.properties, name).value_or(fallback);
@@ -184,10 +193,10 @@ void FormWindow::Build(const fd::FormDescription& description) {
         const BoxRect& r = rects[i];
         const RECT place = Rect(r.x, r.y, r.width, r.height);
         if (item.className == "QGroupBox") {
-          groupBoxes.push_back({&item, place, false});
-          placeChildren(item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y}, true);
+          groupBoxes.push_back({&item, place});
+          placeChildren(item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
         } else {
-          placed.push_back({&item, place, false});
+          placed.push_back({&item, place});
         }
       }
     }
@@ -340,6 +349,10 @@ HWND FormWindow::CreateControl(const fd::Widget& widget, RECT place) {
     EnableWindow(raw->window, FALSE);
     if (raw->upDown != nullptr) EnableWindow(raw->upDown, FALSE);
   }
+  // The label before an edit names it by the Windows convention; the
+  // property services say it once more, to readers that ask them.
+  const std::string accessibleName = Text(properties, "accessibleName");
+  if (!accessibleName.empty() && kind != "TImage") SetAccessibleName(raw->window, accessibleName);
   const std::string hint = Text(properties, "toolTip");
   if (!hint.empty()) AddHint(raw->window, hint);
   controls_[raw->window] = raw;

@@ -60,6 +60,9 @@ class FormWindow {
   TForm* form_;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
+  // The description's windowIcon, small (title bar) and large (Alt+Tab).
+  HICON smallIcon_ = nullptr;
+  HICON largeIcon_ = nullptr;
   std::vector<HWND> hints_;
   std::map<HWND, TFaceObject*> controls_;
   std::map<UINT, TFaceObject*> commands_;
