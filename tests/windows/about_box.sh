@@ -6,7 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 open_main_window
 
 for round in 1 2; do

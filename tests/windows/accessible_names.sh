@@ -8,7 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 open_main_window
 
 table=$(probe accessible "$TITLE") || fail "the probe could not read the accessible objects"

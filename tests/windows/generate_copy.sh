@@ -8,7 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 open_main_window
 
 expect_state Password "edit enabled visible length=0"

@@ -4,7 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 open_main_window
 
 tip_is() { [ "$(probe tip "$TITLE" 0.2 2>/dev/null)" = "tip: $1" ]; }

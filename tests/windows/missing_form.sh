@@ -6,7 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 start_program noform
 pid=$LAST_PID
 box=$(probe box "Password Generator" "$WAIT") || fail "no message box appeared"

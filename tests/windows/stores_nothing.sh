@@ -7,7 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 touch "$WORK/started"
 open_main_window
 generate

@@ -9,7 +9,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 open_main_window
 
 expect_focus() {

@@ -5,8 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 URL=${PG_E2E_URL:?}
 
-start_display
-
 # A stub opener first on PATH records what it receives.
 mkdir -p "$WORK/bin"
 cat >"$WORK/bin/xdg-open" <<STUB
@@ -18,7 +16,8 @@ chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
 unset BROWSER DEFAULT_BROWSER
 
-start_wine
+# wine's processes, the opener among them, inherit the PATH they start with.
+start_display
 open_main_window
 # F10 takes the keyboard to the menu bar; Down opens Help on its first item.
 keys F10 Down Down Return

@@ -7,7 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_wine
 open_main_window
 note "window titled '$TITLE' is shown and active"
 
