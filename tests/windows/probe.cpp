@@ -98,27 +98,9 @@ std::wstring WithoutMnemonic(std::wstring_view text) {
 enum class Kind { Label, Group, Check, Radio, Button, Spin, Edit, UpDown, Other };
 
 const wchar_t* KindName(Kind kind) {
-  switch (kind) {
-    case Kind::Label:
-      return L"label";
-    case Kind::Group:
-      return L"group";
-    case Kind::Check:
-      return L"check";
-    case Kind::Radio:
-      return L"radio";
-    case Kind::Button:
-      return L"button";
-    case Kind::Spin:
-      return L"spin";
-    case Kind::Edit:
-      return L"edit";
-    case Kind::UpDown:
-      return L"updown";
-    case Kind::Other:
-      return L"other";
-  }
-  return L"other";
+  static const wchar_t* const kNames[] = {L"label", L"group", L"check",  L"radio", L"button",
+                                          L"spin",  L"edit",  L"updown", L"other"};
+  return kNames[static_cast<int>(kind)];
 }
 
 struct Control {
@@ -145,13 +127,19 @@ Kind ButtonKind(HWND hwnd) {
   }
 }
 
+// A label's text as shown: without SS_NOPREFIX, "&" marks a mnemonic.
+std::wstring LabelText(HWND label) {
+  std::wstring text = TextOf(label);
+  return (GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX) ? text : WithoutMnemonic(text);
+}
+
 // The static label that names a control: the sibling just before it in
 // z-order. A label may be hidden; it still names the control.
 std::wstring LabelBefore(HWND hwnd) {
   HWND previous = GetWindow(hwnd, GW_HWNDPREV);
   if (!previous || !IsClass(previous, WC_STATICW)) return {};
   if ((GetWindowLongW(previous, GWL_STYLE) & SS_TYPEMASK) > SS_SIMPLE) return {};  // a picture
-  return WithoutMnemonic(TextOf(previous));
+  return LabelText(previous);
 }
 
 BOOL CALLBACK CollectChild(HWND hwnd, LPARAM list) {
@@ -172,7 +160,7 @@ std::vector<Control> ControlsOf(HWND top) {
     Control c{child, Kind::Other, {}, nullptr};
     if (IsClass(child, WC_STATICW)) {
       c.kind = Kind::Label;
-      c.name = WithoutMnemonic(TextOf(child));
+      c.name = LabelText(child);
     } else if (IsClass(child, WC_BUTTONW)) {
       c.kind = ButtonKind(child);
       c.name = WithoutMnemonic(TextOf(child));
