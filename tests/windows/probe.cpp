@@ -365,6 +365,18 @@ double SecondsArg(int argc, wchar_t** argv, int index) {
   return argc > index ? _wtof(argv[index]) : 30.0;
 }
 
+// Until the program has handled the input it was given (keys, clicks) and
+// waits for more: a message sent to it is answered before queued input, so
+// without this the probe could read the state from before a click.
+void WaitUntilIdle(HWND top) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(top, &process);
+  HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (!handle) return;
+  WaitForInputIdle(handle, kSendTimeoutMs);
+  CloseHandle(handle);
+}
+
 void PostClick(HWND hwnd) {
   if (!PostMessageW(hwnd, BM_CLICK, 0, 0)) Fail(L"BM_CLICK could not be posted");
 }
@@ -432,6 +444,7 @@ int Run(int argc, wchar_t** argv) {
   }
 
   HWND top = WaitTopLevel(title, nullptr, 5);
+  WaitUntilIdle(top);
   std::vector<Control> controls = ControlsOf(top);
   if (command == L"controls") {
     for (const auto& c : controls) Print(Describe(top, c));
