@@ -60,6 +60,91 @@ struct Placed {
   RECT place;
 };
 
+// Places the client area's own children by their geometry, and the items of
+// its vertical box layout by the layout; a group box's children go relative
+// to its contents, which begin at `contentsOrigin`.
+void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
+                     std::vector<Placed>& controls, std::vector<Placed>& groupBoxes) {
+  auto placeChildren = [&](const fd::Widget& parent, POINT origin) {
+    for (const fd::Widget& child : parent.children) {
+      const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
+      controls.push_back({&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height)});
+    }
+  };
+  placeChildren(area, POINT{0, 0});
+  for (const fd::Layout& layout : area.layouts) {
+    auto number = [&](const char* name) {
+      return fd::Get<int32_t>(layout.properties, name).value_or(0);
+    };
+    std::vector<BoxLayoutItem> items;
+    for (const fd::Widget& item : layout.items) {
+      const auto policy = fd::Get<fd::SizePolicy>(item.properties, "sizePolicy");
+      const auto minimum = fd::Get<fd::Size>(item.properties, "minimumSize");
+      const auto maximum = fd::Get<fd::Size>(item.properties, "maximumSize");
+      BoxLayoutItem boxItem;
+      if (policy && policy->vertical == "Fixed" && minimum && maximum &&
+          minimum->height == maximum->height)
+        boxItem.fixedHeight = minimum->height;
+      items.push_back(boxItem);
+    }
+    const BoxMargins margins{number("leftMargin"), number("topMargin"), number("rightMargin"),
+                             number("bottomMargin")};
+    const std::vector<BoxRect> rects =
+        LayOutVertically(client.cx, client.cy, margins, number("spacing"), items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const fd::Widget& item = layout.items[i];
+      const BoxRect& r = rects[i];
+      const RECT place = Rect(r.x, r.y, r.width, r.height);
+      if (item.className == "QGroupBox") {
+        groupBoxes.push_back({&item, place});
+        placeChildren(item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
+      } else {
+        controls.push_back({&item, place});
+      }
+    }
+  }
+}
+
+// Labels and check boxes take the room their text needs in the form's font.
+void FitToText(std::vector<Placed>& controls, HDC dc, int textHeight) {
+  for (Placed& p : controls) {
+    const std::string& kind = p.widget->className;
+    if (kind != "QLabel" && kind != "QCheckBox") continue;
+    const std::wstring text = Wide(Text(p.widget->properties, "text"));
+    SIZE extent{0, 0};
+    if (!text.empty())
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    if (kind == "QLabel") {
+      p.place.right = p.place.left + extent.cx;
+      p.place.bottom = p.place.top + textHeight;
+    } else {
+      // A captionless box is its square only: the caption it carries for
+      // screen readers stays out of sight.
+      p.place.right = p.place.left + kCheckSize + (text.empty() ? 2 : kCheckGap + extent.cx + 2);
+    }
+  }
+}
+
+// The tab stops in order, each after the labels whose buddy it is, then the
+// controls that take no focus: the z-order that the dialog keys and screen
+// readers follow.
+std::vector<const Placed*> InTabOrder(const std::vector<Placed>& controls,
+                                      const std::vector<std::string>& tabStops) {
+  std::vector<const Placed*> order;
+  std::set<const fd::Widget*> ordered;
+  auto add = [&](const Placed& p) {
+    if (ordered.insert(p.widget).second) order.push_back(&p);
+  };
+  for (const std::string& stop : tabStops) {
+    for (const Placed& p : controls)
+      if (p.widget->className == "QLabel" && Text(p.widget->properties, "buddy") == stop) add(p);
+    for (const Placed& p : controls)
+      if (p.widget->name == stop) add(p);
+  }
+  for (const Placed& p : controls) add(p);
+  return order;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(TForm* form) : form_(form) {}
@@ -160,85 +245,13 @@ void FormWindow::Build(const fd::FormDescription& description) {
 
   std::vector<Placed> placed;
   std::vector<Placed> groupBoxes;
-  auto placeChildren = [&](const fd::Widget& parent, POINT origin) {
-    for (const fd::Widget& child : parent.children) {
-      const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
-      placed.push_back({&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height)});
-    }
-  };
-  if (clientArea != nullptr) {
-    placeChildren(*clientArea, POINT{0, 0});
-    for (const fd::Layout& layout : clientArea->layouts) {
-      auto number = [&](const char* name, int32_t fallback) {
-        return fd::Get<int32_t>(layout.properties, name).value_or(fallback);
-      };
-      std::vector<BoxLayoutItem> items;
-      for (const fd::Widget& item : layout.items) {
-        const auto policy = fd::Get<fd::SizePolicy>(item.properties, "sizePolicy");
-        const auto minimum = fd::Get<fd::Size>(item.properties, "minimumSize");
-        const auto maximum = fd::Get<fd::Size>(item.properties, "maximumSize");
-        BoxLayoutItem boxItem;
-        if (policy && policy->vertical == "Fixed" && minimum && maximum &&
-            minimum->height == maximum->height)
-          boxItem.fixedHeight = minimum->height;
-        items.push_back(boxItem);
-      }
-      const int32_t spacing = number("spacing", 0);
-      const BoxMargins margins{number("leftMargin", 0), number("topMargin", 0),
-                               number("rightMargin", 0), number("bottomMargin", 0)};
-      const std::vector<BoxRect> rects =
-          LayOutVertically(client.cx, client.cy, margins, spacing, items);
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        const fd::Widget& item = layout.items[i];
-        const BoxRect& r = rects[i];
-        const RECT place = Rect(r.x, r.y, r.width, r.height);
-        if (item.className == "QGroupBox") {
-          groupBoxes.push_back({&item, place});
-          placeChildren(item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
-        } else {
-          placed.push_back({&item, place});
-        }
-      }
-    }
-  }
-
-  // Labels and check boxes take the room their text needs.
-  for (Placed& p : placed) {
-    const std::string& kind = p.widget->className;
-    if (kind != "QLabel" && kind != "QCheckBox") continue;
-    const std::wstring text = Wide(Text(p.widget->properties, "text"));
-    SIZE extent{0, 0};
-    if (!text.empty())
-      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    if (kind == "QLabel") {
-      p.place.right = p.place.left + extent.cx;
-      p.place.bottom = p.place.top + textMetrics.tmHeight;
-    } else {
-      // A captionless box is its square only: the caption it carries for
-      // screen readers stays out of sight.
-      p.place.right = p.place.left + kCheckSize + (text.empty() ? 2 : kCheckGap + extent.cx + 2);
-    }
-  }
+  if (clientArea != nullptr)
+    PlaceClientArea(*clientArea, client, contentsOrigin, placed, groupBoxes);
+  FitToText(placed, dc, textMetrics.tmHeight);
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
 
-  // Z-order is tab order, each control after the label that names it.
-  std::vector<const Placed*> order;
-  std::set<const fd::Widget*> ordered;
-  auto add = [&](const Placed* p) {
-    if (p != nullptr && ordered.insert(p->widget).second) order.push_back(p);
-  };
-  auto byName = [&](const std::string& name) -> const Placed* {
-    for (const Placed& p : placed)
-      if (p.widget->name == name) return &p;
-    return nullptr;
-  };
-  for (const std::string& stop : description.tabStops) {
-    for (const Placed& p : placed)
-      if (p.widget->className == "QLabel" && Text(p.widget->properties, "buddy") == stop) add(&p);
-    add(byName(stop));
-  }
-  for (const Placed& p : placed) add(&p);
+  std::vector<const Placed*> order = InTabOrder(placed, description.tabStops);
   for (const Placed& p : groupBoxes) order.push_back(&p);
 
   std::set<std::string> labelled;
