@@ -3,8 +3,8 @@
 #
 #   pg_add_application_resources(<target>)
 #       app/app.rc: the icon MAINICON, the manifest (resource type 24, id 1),
-#       and the window's pictures as the icons PADLOCK, CYCLE, CLIPBOARD and
-#       WARNING (window/pictures.rc)
+#       and the window's pictures as the icons PICTURE_PADLOCK, PICTURE_CYCLE,
+#       PICTURE_CLIPBOARD and PICTURE_WARNING (window/pictures.rc)
 #   pg_add_form_description(<target>)
 #       window/form.rc: the raw data TFORM1, the bytes of window/TForm1.ui;
 #       leave it out to build a program without the form description
@@ -22,8 +22,8 @@ find_program(PG_ICOTOOL icotool REQUIRED)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH _pg_source_root)
 set(PG_WINDOWS_ICON_DIR "${PROJECT_BINARY_DIR}/windows-icons")
 
-# Renders <drawing> at each size and packs the images into <name>.ico. Up to
-# 128 pixels the images are bitmaps with alpha and a mask, which every loader
+# Renders <drawing> at each size and packs the images into <name>.ico. Below
+# 256 pixels the images are bitmaps with alpha and a mask, which every loader
 # reads; at 256 a PNG, which the shell takes and which keeps the file small.
 function(_pg_windows_icon name drawing)
   set(ico "${PG_WINDOWS_ICON_DIR}/${name}.ico")

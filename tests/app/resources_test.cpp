@@ -3,12 +3,16 @@
 // the version record.
 //
 //   resources_test FORM_DESCRIPTION [PROGRAM]
+//   resources_test --common-controls-of PROGRAM
 //
 // Without PROGRAM it checks itself, linked with the window program's
 // resources, and then what the loader made of its manifest: common controls
-// version 6 and UTF-8 as the code page.
+// version 6 and UTF-8 as the code page. The second form starts PROGRAM and
+// checks which common controls it loaded.
 
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <psapi.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -84,10 +88,10 @@ struct Icon {
 void CheckIcons(HMODULE module) {
   const Icon icons[] = {
       {L"MAINICON", {16, 32, 48, 96, 256}},
-      {L"PADLOCK", {16, 32}},
-      {L"CYCLE", {30}},
-      {L"CLIPBOARD", {16}},
-      {L"WARNING", {20}},
+      {L"PICTURE_PADLOCK", {16, 32}},
+      {L"PICTURE_CYCLE", {30}},
+      {L"PICTURE_CLIPBOARD", {16}},
+      {L"PICTURE_WARNING", {20}},
   };
   std::set<uint16_t> used;
   for (const Icon& icon : icons) {
@@ -147,6 +151,20 @@ void CheckIcons(HMODULE module) {
   }
 }
 
+BOOL CALLBACK KeepFirst(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR first) {
+  *reinterpret_cast<std::wstring*>(first) = IS_INTRESOURCE(name) ? L"#" : name;
+  return FALSE;
+}
+
+// The shell shows the first icon group, in the order of the resource
+// directory, as the program's icon (ExtractIconEx's index 0).
+void CheckShellIcon(HMODULE module) {
+  std::wstring first;
+  EnumResourceNamesW(module, RT_GROUP_ICON, KeepFirst, reinterpret_cast<LONG_PTR>(&first));
+  if (first != L"MAINICON")
+    Fail("the shell would show the icon " + Narrow(first) + ", not MAINICON");
+}
+
 void CheckFormDescription(HMODULE module, const wchar_t* path) {
   std::ifstream file(path, std::ios::binary);
   const std::string expected{std::istreambuf_iterator<char>(file), {}};
@@ -161,30 +179,73 @@ void CheckVersionRecord(HMODULE module) {
     Fail("no version record (type 16, id 1)");
 }
 
-// What the manifest does to this process, read from the process itself:
 // wine's DllGetVersion says 5.81 whichever library it loaded, so the loaded
-// library's folder tells.
+// library's folder tells: version 6 lives side by side with the system's.
+void CheckCommonControlsPath(std::wstring path) {
+  for (wchar_t& c : path) c = static_cast<wchar_t>(towlower(c));
+  if (path.find(L"winsxs") == std::wstring::npos ||
+      path.find(L"common-controls") == std::wstring::npos ||
+      path.find(L"_6.") == std::wstring::npos)
+    Fail("the common controls are not version 6: " + Narrow(path));
+}
+
+// What the manifest does to this process, read from the process itself.
 void CheckLoadedManifest() {
   HMODULE controls = LoadLibraryW(L"comctl32.dll");
   wchar_t path[MAX_PATH] = {};
   if (controls == nullptr || GetModuleFileNameW(controls, path, MAX_PATH) == 0) {
     Fail("cannot load the common controls");
   } else {
-    std::wstring folder(path);
-    for (wchar_t& c : folder) c = static_cast<wchar_t>(towlower(c));
-    if (folder.find(L"winsxs") == std::wstring::npos ||
-        folder.find(L"common-controls") == std::wstring::npos ||
-        folder.find(L"_6.") == std::wstring::npos)
-      Fail("the common controls are not version 6: " + Narrow(folder));
+    CheckCommonControlsPath(path);
   }
   if (GetACP() != CP_UTF8) Fail("the code page is " + std::to_string(GetACP()) + ", not UTF-8");
+}
+
+// The common controls another program loads once its window is up.
+void CheckCommonControlsOf(const wchar_t* program) {
+  std::wstring command = L"\"" + std::wstring(program) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
+    return Fail("cannot start " + Narrow(program));
+  WaitForInputIdle(process.hProcess, 20000);
+  std::wstring found;
+  for (int attempt = 0; attempt < 100 && found.empty(); ++attempt) {
+    HMODULE modules[512];
+    DWORD bytes = 0;
+    if (EnumProcessModulesEx(process.hProcess, modules, sizeof modules, &bytes, LIST_MODULES_ALL)) {
+      for (size_t i = 0; i < bytes / sizeof modules[0] && i < std::size(modules); ++i) {
+        wchar_t path[MAX_PATH] = {};
+        if (GetModuleFileNameExW(process.hProcess, modules[i], path, MAX_PATH) == 0) continue;
+        const std::wstring_view name(path);
+        if (name.size() >= 12 && _wcsicmp(path + name.size() - 12, L"comctl32.dll") == 0)
+          found = path;
+      }
+    }
+    if (found.empty()) Sleep(100);
+  }
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, 5000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  if (found.empty()) return Fail(Narrow(program) + " loaded no common controls");
+  CheckCommonControlsPath(found);
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wstring_view(argv[1]) == L"--common-controls-of") {
+    CheckCommonControlsOf(argv[2]);
+    if (failures == 0) std::printf("common controls: version 6\n");
+    return failures == 0 ? 0 : 1;
+  }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: resources_test FORM_DESCRIPTION [PROGRAM]\n");
+    std::fprintf(stderr,
+                 "usage: resources_test FORM_DESCRIPTION [PROGRAM]\n"
+                 "       resources_test --common-controls-of PROGRAM\n");
     return 2;
   }
   HMODULE module = nullptr;
@@ -198,6 +259,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   CheckManifest(module);
   CheckIcons(module);
+  CheckShellIcon(module);
   CheckFormDescription(module, argv[1]);
   CheckVersionRecord(module);
   if (argc == 2) CheckLoadedManifest();
