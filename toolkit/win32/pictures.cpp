@@ -10,7 +10,7 @@ std::wstring PictureResourceName(const std::string& path) {
   std::string base = path.substr(path.find_last_of("/\\:") + 1);
   base = base.substr(0, base.find('.'));
   for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return Wide(base);
+  return L"PICTURE_" + Wide(base);
 }
 
 namespace {
