@@ -75,7 +75,8 @@ replace_text "Min. size:" -3
 expect_length 0 "-3"
 note "'-3' counts as 0: Generate empties the result"
 expect_picture visible "below 8"
-read -r _ x y < <(probe picture "$TITLE")
+read -r _ drawn x y < <(probe picture "$TITLE")
+[ "$drawn" = picture ] || fail "the warning picture is shown without its image"
 xdotool mousemove "$x" "$y"
 tip=$(probe tip "$TITLE" "$WAIT") || fail "no hint over the warning picture"
 [ "$tip" = "tip: At least 8 character recommended!" ] || fail "the warning's hint is '$tip'"

@@ -264,6 +264,12 @@ std::wstring StateOf(const Control& c) {
       line += L" text=" + TextOf(c.hwnd) + L" pos=" + std::to_wstring(pos);
       break;
     }
+    case Kind::Button:
+      // A picture button's glyph, as it was given to the button.
+      line += Send(c.hwnd, BM_GETIMAGE, IMAGE_ICON) || Send(c.hwnd, BM_GETIMAGE, IMAGE_BITMAP)
+                  ? L" picture"
+                  : L" no-picture";
+      break;
     case Kind::Edit:
       if (IsSecret(c))
         line += L" length=" + std::to_wstring(CodePoints(TextOf(c.hwnd)).size());
@@ -392,7 +398,8 @@ int Usage() {
       "  colors TITLE                the system's face and window colours, as R G B\n"
       "  state TITLE NAME            kind, enabled, visible, and check, text or arrows' position\n"
       "  focus TITLE                 kind and name of the focused control\n"
-      "  picture TITLE               whether the window's picture is shown, and its centre\n"
+      "  picture TITLE               whether the window's picture is shown and has its\n"
+      "                              image, and its centre\n"
       "  tip TITLE [SECONDS]         the text of the tooltip the program shows\n"
       "  where TITLE NAME            the control's centre on the screen\n"
       "  settext TITLE NAME TEXT     replaces the control's text (WM_SETTEXT)\n"
@@ -490,9 +497,11 @@ int Run(int argc, wchar_t** argv) {
       if (c.kind != Kind::Label || (type != SS_ICON && type != SS_BITMAP)) continue;
       RECT r{};
       GetWindowRect(c.hwnd, &r);
+      bool drawn = Send(c.hwnd, type == SS_ICON ? STM_GETICON : STM_GETIMAGE,
+                        type == SS_ICON ? 0 : IMAGE_BITMAP) != 0;
       Print(std::wstring(IsWindowVisible(c.hwnd) ? L"visible " : L"hidden ") +
-            std::to_wstring((r.left + r.right) / 2) + L" " +
-            std::to_wstring((r.top + r.bottom) / 2));
+            (drawn ? L"picture " : L"no-picture ") + std::to_wstring((r.left + r.right) / 2) +
+            L" " + std::to_wstring((r.top + r.bottom) / 2));
       return 0;
     }
     Fail(L"the window has no picture");

@@ -2,8 +2,8 @@
 # The window as the desktop sees it under wine: titled with the version once
 # active, centred, a 535 x 293 client area under a menu bar (as the program
 # reports it and as X measures it), a size the window manager is told is
-# fixed, the program's icon, a form painted in the face colour; Alt+F4 ends
-# the program with status 0.
+# fixed, the buttons' pictures and the program's icon, a form painted in the
+# face colour; Alt+F4 ends the program with status 0.
 source "$(dirname "$0")/lib.sh"
 
 start_display
@@ -37,6 +37,12 @@ hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 grep -q "minimum size: $GW by $GH" <<<"$hints" && grep -q "maximum size: $GW by $GH" <<<"$hints" ||
   fail "size hints do not fix the size: $hints"
 note "the window manager is told the size is fixed"
+
+# The picture buttons have their glyphs.
+for button in "Generate password" "Copy to Clipboard"; do
+  expect_state "$button" "button enabled visible picture"
+done
+note "both buttons have their pictures"
 
 # The program's icon, in the sizes of a Windows title bar and task switcher.
 icons=$(xprop -id "$wid" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
