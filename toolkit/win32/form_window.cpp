@@ -10,6 +10,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/box_layout.h"
+#include "toolkit/control_order.h"
 #include "toolkit/form.h"
 #include "toolkit/hint_timing.h"
 #include "toolkit/win32/accessible_name.h"
@@ -125,26 +126,6 @@ void FitToText(std::vector<Placed>& controls, HDC dc, int textHeight) {
   }
 }
 
-// The tab stops in order, each after the labels whose buddy it is, then the
-// controls that take no focus: the z-order that the dialog keys and screen
-// readers follow.
-std::vector<const Placed*> InTabOrder(const std::vector<Placed>& controls,
-                                      const std::vector<std::string>& tabStops) {
-  std::vector<const Placed*> order;
-  std::set<const fd::Widget*> ordered;
-  auto add = [&](const Placed& p) {
-    if (ordered.insert(p.widget).second) order.push_back(&p);
-  };
-  for (const std::string& stop : tabStops) {
-    for (const Placed& p : controls)
-      if (p.widget->className == "QLabel" && Text(p.widget->properties, "buddy") == stop) add(p);
-    for (const Placed& p : controls)
-      if (p.widget->name == stop) add(p);
-  }
-  for (const Placed& p : controls) add(p);
-  return order;
-}
-
 }  // namespace
 
 FormWindow::FormWindow(TForm* form) : form_(form) {}
@@ -251,26 +232,27 @@ void FormWindow::Build(const fd::FormDescription& description) {
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
 
-  std::vector<const Placed*> order = InTabOrder(placed, description.tabStops);
-  for (const Placed& p : groupBoxes) order.push_back(&p);
-
-  std::set<std::string> labelled;
-  for (const Placed& p : placed)
-    if (p.widget->className == "QLabel") labelled.insert(Text(p.widget->properties, "buddy"));
-  for (const Placed* p : order) {
-    const std::string name = Text(p->widget->properties, "accessibleName");
-    const std::string& kind = p->widget->className;
-    if (!name.empty() && !labelled.count(p->widget->name) &&
-        (kind == "QLineEdit" || kind == "TSpinEdit")) {
+  std::map<const fd::Widget*, RECT> places;
+  std::vector<const fd::Widget*> controls;
+  for (const Placed& p : placed) {
+    places[p.widget] = p.place;
+    controls.push_back(p.widget);
+  }
+  for (const OrderedControl& control : ControlOrder(controls, description.tabStops)) {
+    const RECT place = places[control.widget];
+    if (control.nameLabelBefore) {
       // Screen readers name an edit after the label before it; this one has
       // nothing to show, so it takes no room.
       HWND label = CreateWindowExW(
-          0, L"STATIC", Wide(name).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-          p->place.left, p->place.top, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+          0, L"STATIC", Wide(Text(control.widget->properties, "accessibleName")).c_str(),
+          WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, place.left, place.top, 0, 0, window_,
+          nullptr, GetModuleHandleW(nullptr), nullptr);
       SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
-    CreateControl(*p->widget, p->place);
+    CreateControl(*control.widget, place);
   }
+  // Last, beneath the controls they frame.
+  for (const Placed& p : groupBoxes) CreateControl(*p.widget, p.place);
   BindEvents(description.connections, root.name);
 }
 
