@@ -385,3 +385,9 @@ close_window() {
   wait_exit "$pid"
   [ "$EXIT_CODE" -eq 0 ] || fail "closing the window ended the program with exit code $EXIT_CODE"
 }
+
+# Another system's way to run the program (tests/windows/wine.sh: under
+# wine), replacing some of the functions above.
+if [ -n "${PG_E2E_PLATFORM_LIB:-}" ]; then
+  source "$PG_E2E_PLATFORM_LIB"
+fi

@@ -1,0 +1,113 @@
+# Runs the end-to-end tests' program under wine: sourced by tests/e2e/lib.sh
+# when PG_E2E_PLATFORM_LIB names it (tests/windows/lib.sh does so), after its
+# own functions, some of which it replaces. The display, window manager, keys
+# and clipboard stay lib.sh's; the program runs under wine on the test's own
+# display, with a wine server of its own. The probe, a small Windows program
+# under the same wine, reads and drives its controls with window messages and
+# names them as a screen reader does.
+#
+# Besides lib.sh's settings, CMake passes:
+#   PG_WINE_PROBE   the probe's path
+#   WINEPREFIX      a prefix made by wineboot, with its registry saved
+#                   (scripts/windows makes build/wine-prefix)
+# Passwords are read through the probe's "secret" and "same", never printed.
+
+PROBE=${PG_WINE_PROBE:?path of the probe}
+BASE_PREFIX=${WINEPREFIX:?a wine prefix made by wineboot (scripts/windows sets it)}
+export WINEDEBUG=-all
+# The pool at start: the generator's sets in their order.
+POOL='abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$@&#!+%.,;-='
+
+for tool in wine wineserver; do needs "$tool"; done
+[ -f "$BASE_PREFIX/system.reg" ] ||
+  fail "$BASE_PREFIX has no saved registry (wineserver writes it when it stops)"
+
+# The test's own prefix: the registry copied, everything else shared. A
+# prefix has a server of its own, whose desktop and clipboard then belong to
+# this test's display; tests running side by side see neither each other's
+# windows nor each other's clipboard.
+start_wine() {
+  local prefix=$WORK/prefix
+  mkdir -p "$prefix/dosdevices"
+  cp -p "$BASE_PREFIX"/*.reg "$BASE_PREFIX/.update-timestamp" "$prefix/"
+  cp -P "$BASE_PREFIX"/dosdevices/* "$prefix/dosdevices/"
+  ln -s "$BASE_PREFIX/drive_c" "$prefix/drive_c"
+  export WINEPREFIX=$prefix
+  # The server and the services wineboot starts would hold CTest's output
+  # pipe open long after the test ends.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine wineboot </dev/null >/dev/null 2>&1 || fail "wineboot failed in the test's prefix"
+}
+
+# The display, then wine on it: wine's desktop belongs to the display its
+# server started on.
+eval "x_$(declare -f start_display)"
+start_display() {
+  x_start_display
+  start_wine
+}
+
+stop_wine() {
+  [ "${WINEPREFIX:-}" = "$WORK/prefix" ] && wineserver -k >/dev/null 2>&1
+  return 0
+}
+
+# The server first, so that no program of this test is left for lib.sh's
+# cleanup to find; then lib.sh's own cleanup, with the test's status.
+wine_cleanup() {
+  local rc=$?
+  # Under set -e the status restored below would end the shell here.
+  set +e
+  stop_wine
+  (exit "$rc")
+  cleanup
+}
+trap wine_cleanup EXIT
+
+probe() { wine "$PROBE" "$@"; }
+
+# start_program NAME [env options and VAR=value...]: starts the program under
+# wine with its output in $WORK/NAME.out and .err; sets LAST_PID (wine's,
+# which ends with the program and gives its exit code).
+start_program() {
+  local name=$1
+  shift
+  env "$@" wine "$PROGRAM" </dev/null >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  LAST_PID=$!
+  PIDS+=("$LAST_PID")
+}
+
+# Starts the program and waits for its main window, active and titled with
+# the version: sets pid and wid (the X window).
+open_main_window() {
+  start_program main
+  pid=$LAST_PID
+  probe wait "$TITLE" "$WAIT" || fail "no window titled '$TITLE'"
+  wait_main_window "$pid"
+  wid=$WID
+}
+
+# expect_state NAME STATE: the probe reports the control NAME so.
+expect_state() {
+  local got
+  got=$(probe state "$TITLE" "$1") || fail "the probe found no control '$1'"
+  [ "$got" = "$2" ] || fail "'$1' is '$got', not '$2'"
+}
+
+# click NAME: a mouse click in the middle of the control, through X as a user's.
+click() {
+  local x y
+  read -r x y < <(probe where "$TITLE" "$1") || fail "the probe found no control '$1'"
+  xdotool mousemove "$x" "$y" click 1 mousemove 0 0
+}
+
+# The result field's text as the probe sees it: "length=N distinct=N pool=yes|no".
+result_field() { probe secret "$TITLE" Password "$POOL"; }
+
+result_length() { result_field | sed -n 's/^length=\([0-9]*\) .*/\1/p'; }
+
+# The result field's text once it has settled after a click.
+generate() {
+  click "Generate password"
+  sleep 0.2
+}
