@@ -64,7 +64,13 @@ wine_cleanup() {
 }
 trap wine_cleanup EXIT
 
-probe() { wine "$PROBE" "$@"; }
+probe() {
+  local status=0
+  wine "$PROBE" "$@" || status=$?
+  # A probe that could not start says nothing of its own: say how it ended.
+  ((status == 0)) || echo "probe $1: ended with status $status" >&2
+  return "$status"
+}
 
 # start_program NAME [env options and VAR=value...]: starts the program under
 # wine with its output in $WORK/NAME.out and .err; sets LAST_PID (wine's,
