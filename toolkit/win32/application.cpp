@@ -111,10 +111,11 @@ void TApplication::HandleException(const std::string& message) {
     config.nDefaultButton = kContinueButton;
     if (FAILED(taskDialog(&config, &chosen, nullptr, nullptr))) chosen = kContinueButton;
   } else {
-    // Without the task dialog: OK goes on, Cancel ends.
-    const std::wstring withChoice = text + L"\n\nOK: " + goOn + L"    Cancel: " + end;
+    // Without the task dialog: Cancel goes on, being the default and what Esc
+    // chooses; OK ends.
+    const std::wstring withChoice = text + L"\n\nOK: " + end + L"    Cancel: " + goOn;
     if (MessageBoxW(BoxOwner(), withChoice.c_str(), title.c_str(),
-                    MB_OKCANCEL | MB_ICONERROR | MB_TASKMODAL) == IDCANCEL)
+                    MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONERROR | MB_TASKMODAL) == IDOK)
       chosen = kEndProgramButton;
   }
   if (chosen != kEndProgramButton) return;
