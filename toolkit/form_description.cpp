@@ -68,6 +68,12 @@ Value ReadValue(const xml::Element& value) {
     if (own.empty()) Fail(value, "<iconset> names no picture");
     return std::string(own);
   }
+  // A label's picture as Designer writes it: the path alone.
+  if (kind == "pixmap") {
+    const std::string_view path = Trimmed(value.text);
+    if (path.empty()) Fail(value, "<pixmap> names no picture");
+    return std::string(path);
+  }
   Fail(value, "a value of kind <" + kind + ">, which this program's forms do not use");
 }
 

@@ -118,6 +118,7 @@ TEST(FormDescription, ReadsLayoutsAroundSpacersAndActionsInGroups) {
   <item row="0" column="1"><widget class="QLabel" name="Deep">
    <property name="text"><string notr="true">a &lt; b</string></property>
    <property name="indent"><number> -4 </number></property>
+   <property name="pixmap"><pixmap resource="a.qrc"> :/pictures/warning.png </pixmap></property>
   </widget></item>
  </layout>
  <actiongroup name="Group"><action name="Grouped"/></actiongroup>
@@ -131,6 +132,7 @@ TEST(FormDescription, ReadsLayoutsAroundSpacersAndActionsInGroups) {
   ASSERT_NE(deep, nullptr);
   EXPECT_EQ(fd::Get<std::string>(deep->properties, "text"), "a < b");
   EXPECT_EQ(fd::Get<int32_t>(deep->properties, "indent"), -4);
+  EXPECT_EQ(fd::Get<std::string>(deep->properties, "pixmap"), ":/pictures/warning.png");
   ASSERT_EQ(form.actions.size(), 1u);
   EXPECT_EQ(form.actions[0].name, "Grouped");
 }
@@ -158,6 +160,8 @@ TEST(FormDescription, RefusesValuesOfTheWrongShape) {
        "<sizepolicy> has no vsizetype attribute"},
       {"empty iconset", R"(<property name="p"><iconset/></property>)",
        "<iconset> names no picture"},
+      {"empty pixmap", R"(<property name="p"><pixmap> </pixmap></property>)",
+       "<pixmap> names no picture"},
       {"unknown kind", R"(<property name="p"><color><red>1</red></color></property>)",
        "a value of kind <color>"},
       {"no value", R"(<property name="p"/>)", "property p must hold exactly one value"},

@@ -406,7 +406,8 @@ int Usage() {
       "  click TITLE NAME            presses a button or check box (BM_CLICK)\n"
       "  secret TITLE NAME POOL      length, distinct characters and whether all are in POOL\n"
       "  same TITLE NAME             whether standard input (UTF-8) equals the field's text\n"
-      "  box TITLE [SECONDS]         a message box's texts and buttons\n"
+      "  box TITLE [SECONDS]         a message box's texts and buttons, and the window\n"
+      "                              it belongs to and whether that is enabled\n"
       "  press TITLE BUTTON          presses a message box's button\n",
       stderr);
   return 2;
@@ -447,6 +448,9 @@ int Run(int argc, wchar_t** argv) {
       }
     }
     if (command == L"press") Fail(L"the box has no button \"" + std::wstring(argv[3]) + L"\"");
+    // A modal box disables the window it belongs to, which then takes no click.
+    if (HWND owner = GetWindow(box, GW_OWNER))
+      Print(L"owner: " + TextOf(owner) + (IsWindowEnabled(owner) ? L" (enabled)" : L" (disabled)"));
     return 0;
   }
 

@@ -66,13 +66,21 @@ struct Placed {
 // to its contents, which begin at `contentsOrigin`.
 void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
                      std::vector<Placed>& controls, std::vector<Placed>& groupBoxes) {
-  auto placeChildren = [&](const fd::Widget& parent, POINT origin) {
+  // A group box placed by its geometry holds controls of its own, as one in
+  // the layout does.
+  auto placeChildren = [&](auto& self, const fd::Widget& parent, POINT origin) -> void {
     for (const fd::Widget& child : parent.children) {
       const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
-      controls.push_back({&child, Rect(origin.x + g.x, origin.y + g.y, g.width, g.height)});
+      const RECT place = Rect(origin.x + g.x, origin.y + g.y, g.width, g.height);
+      if (child.className != "QGroupBox") {
+        controls.push_back({&child, place});
+        continue;
+      }
+      groupBoxes.push_back({&child, place});
+      self(self, child, POINT{place.left + contentsOrigin.x, place.top + contentsOrigin.y});
     }
   };
-  placeChildren(area, POINT{0, 0});
+  placeChildren(placeChildren, area, POINT{0, 0});
   for (const fd::Layout& layout : area.layouts) {
     auto number = [&](const char* name) {
       return fd::Get<int32_t>(layout.properties, name).value_or(0);
@@ -98,7 +106,7 @@ void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
       const RECT place = Rect(r.x, r.y, r.width, r.height);
       if (item.className == "QGroupBox") {
         groupBoxes.push_back({&item, place});
-        placeChildren(item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
+        placeChildren(placeChildren, item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
       } else {
         controls.push_back({&item, place});
       }
