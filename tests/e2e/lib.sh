@@ -130,7 +130,8 @@ start_display() {
   HOME=$infra/home XDG_CONFIG_HOME=$infra/config XDG_CACHE_HOME=$infra/cache \
     XDG_RUNTIME_DIR=$infra/runtime openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   PIDS+=($!)
-  wait_until "$WAIT" wm_running || fail "openbox did not start"
+  wait_until "$WAIT" wm_running ||
+    fail "openbox did not start; it said: $(tail -n 5 "$WORK/openbox.log" 2>/dev/null | tr '\n' ' ')"
   # openbox announces itself before it manages windows, and a window mapped
   # in between is never shown. A small window that does get shown proves it
   # ready.
