@@ -298,6 +298,41 @@ client_geometry() {
   GH=$(awk -F: '/^ *Height/ {print $2+0}' <<<"$info")
 }
 
+# expect_client_area WID: X's client window is the form's 535 x 293 with a
+# menu bar above it; sets MENU_H to the menu bar's height.
+expect_client_area() {
+  client_geometry "$1"
+  MENU_H=$((GH - 293))
+  [ "$GW" -eq 535 ] || fail "client width $GW, not 535"
+  ((MENU_H >= 15 && MENU_H <= 40)) || fail "client height $GH leaves no room for 293 under a menu bar"
+  note "client area 535 x 293 under a ${MENU_H}-pixel menu bar"
+}
+
+# make_stub_opener: an xdg-open in $WORK/bin (for the front of PATH) that
+# records the arguments it receives in $WORK/opener.log.
+make_stub_opener() {
+  mkdir -p "$WORK/bin"
+  cat >"$WORK/bin/xdg-open" <<STUB
+#!/bin/sh
+{ echo "\$#"; for a in "\$@"; do printf '%s\n' "\$a"; done; } >"$WORK/opener.tmp"
+mv "$WORK/opener.tmp" "$WORK/opener.log"
+STUB
+  chmod +x "$WORK/bin/xdg-open"
+}
+
+# expect_opened URL: the stub opener was started, with URL as its one argument.
+expect_opened() {
+  local count first
+  wait_until "$WAIT" test -s "$WORK/opener.log" || fail "the opener was not started"
+  {
+    read -r count
+    read -r first
+  } <"$WORK/opener.log"
+  [ "$count" = 1 ] || fail "the opener received $count arguments: $(tail -n +2 "$WORK/opener.log" | tr '\n' ' ')"
+  [ "$first" = "$1" ] || fail "the opener received '$first', not '$1'"
+  note "xdg-open received the one argument '$first'"
+}
+
 title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
 
 keys() { xdotool key --delay 30 "$@"; }

@@ -8,27 +8,15 @@ URL=${PG_E2E_URL:?}
 start_display
 
 # A stub opener first on PATH records what it receives.
-mkdir -p "$WORK/bin" "$WORK/empty"
-cat >"$WORK/bin/xdg-open" <<STUB
-#!/bin/sh
-{ echo "\$#"; for a in "\$@"; do printf '%s\n' "\$a"; done; } >"$WORK/opener.tmp"
-mv "$WORK/opener.tmp" "$WORK/opener.log"
-STUB
-chmod +x "$WORK/bin/xdg-open"
+make_stub_opener
+mkdir -p "$WORK/empty"
 
 start_program stub -u BROWSER -u DEFAULT_BROWSER PATH="$WORK/bin:$PATH"
 pid=$LAST_PID
 wait_main_window "$pid"
 wid=$WID
 choose_help_item "$pid" "$wid" 2
-wait_until "$WAIT" test -s "$WORK/opener.log" || fail "the opener was not started"
-{
-  read -r count
-  read -r first
-} <"$WORK/opener.log"
-[ "$count" = 1 ] || fail "the opener received $count arguments: $(tail -n +2 "$WORK/opener.log" | tr '\n' ' ')"
-[ "$first" = "$URL" ] || fail "the opener received '$first', not '$URL'"
-note "xdg-open received the one argument '$first'"
+expect_opened "$URL"
 wait_active "$wid"
 [ "$(title_of "$wid")" = "$TITLE" ] || fail "the title changed to '$(title_of "$wid")'"
 close_window "$pid" "$wid"

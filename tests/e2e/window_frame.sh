@@ -12,13 +12,9 @@ open_main_window
 shot start
 note "window $wid is shown and active with its title"
 
-client_geometry "$wid"
 # The menu bar takes the top of the client window; what lies below is the
 # form's client area.
-menu_h=$((GH - 293))
-[ "$GW" -eq 535 ] || fail "client width $GW, not 535"
-((menu_h >= 15 && menu_h <= 40)) || fail "client height $GH leaves no room for 293 under a menu bar"
-note "client area 535 x 293 under a ${menu_h}-pixel menu bar"
+expect_client_area "$wid"
 
 # Centred: Qt places the window before the frame's size is known, so the
 # frame or the client area is centred, within half the title bar.

@@ -6,13 +6,7 @@ source "$(dirname "$0")/lib.sh"
 URL=${PG_E2E_URL:?}
 
 # A stub opener first on PATH records what it receives.
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/xdg-open" <<STUB
-#!/bin/sh
-{ echo "\$#"; for a in "\$@"; do printf '%s\n' "\$a"; done; } >"$WORK/opener.tmp"
-mv "$WORK/opener.tmp" "$WORK/opener.log"
-STUB
-chmod +x "$WORK/bin/xdg-open"
+make_stub_opener
 export PATH="$WORK/bin:$PATH"
 unset BROWSER DEFAULT_BROWSER
 
@@ -21,14 +15,7 @@ start_display
 open_main_window
 # F10 takes the keyboard to the menu bar; Down opens Help on its first item.
 keys F10 Down Down Return
-wait_until "$WAIT" test -s "$WORK/opener.log" || fail "the opener was not started"
-{
-  read -r count
-  read -r first
-} <"$WORK/opener.log"
-[ "$count" = 1 ] || fail "the opener received $count arguments: $(tail -n +2 "$WORK/opener.log" | tr '\n' ' ')"
-[ "$first" = "$URL" ] || fail "the opener received '$first', not '$URL'"
-note "xdg-open received the one argument '$first'"
+expect_opened "$URL"
 wait_active "$wid"
 [ "$(title_of "$wid")" = "$TITLE" ] || fail "the title changed to '$(title_of "$wid")'"
 close_window "$pid" "$wid"

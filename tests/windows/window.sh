@@ -27,11 +27,7 @@ note "centred on the screen"
 
 # X sees the menu bar as part of the window's client area; the frame is
 # openbox's.
-client_geometry "$wid"
-menu_h=$((GH - 293))
-[ "$GW" -eq 535 ] || fail "X client width $GW, not 535"
-((menu_h >= 15 && menu_h <= 40)) || fail "X client height $GH leaves no room for 293 under a menu bar"
-note "client area 535 x 293 under a ${menu_h}-pixel menu bar"
+expect_client_area "$wid"
 
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 grep -q "minimum size: $GW by $GH" <<<"$hints" && grep -q "maximum size: $GW by $GH" <<<"$hints" ||
@@ -67,7 +63,7 @@ pixel() {
 for spot in "260 115 inside Options" "40 125 inside Options" "260 144 between the groups" \
   "300 275 inside Result"; do
   read -r x y where <<<"$spot"
-  got=$(pixel "$x" $((y + menu_h)))
+  got=$(pixel "$x" $((y + MENU_H)))
   [ "$got" = "$face" ] || fail "the form at $x,$y ($where) is $got, not the face colour $face"
 done
 note "the form's background is the face colour $face"
