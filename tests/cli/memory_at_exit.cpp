@@ -37,8 +37,10 @@
 namespace {
 
 constexpr int kSkip = 77;
-// A piece this long of a random password is found nowhere by chance.
-constexpr size_t kPiece = 16;
+// Short enough that a password left half wiped is still found; long enough
+// (74^8, some 2^49 values, from the default characters) that no piece turns
+// up by chance in the few hundred megabytes searched.
+constexpr size_t kPiece = 8;
 // The sanitizers' shadow memory: terabytes of untouched pages, no password.
 constexpr uint64_t kLargestRegion = uint64_t{1} << 30;
 
@@ -225,34 +227,31 @@ int main(int argc, char** argv) {
     size_t shortest = kPiece;
     for (const std::string& line : lines) shortest = std::min(shortest, line.size());
     const int mem = open(("/proc/" + std::to_string(pid) + "/mem").c_str(), O_RDONLY);
-    if (lines.empty() || shortest < 8) {
+    if (lines.empty() || shortest < kPiece) {
       std::cerr << "FAIL: " << lines.size() << " lines written, shortest " << shortest
                 << ": nothing to search for\n";
     } else if (mem < 0) {
       std::cerr << "FAIL: cannot read the program's memory: " << std::strerror(errno) << '\n';
     } else {
       // The program's path sits in its arguments on the stack: finding it
-      // shows that the search sees what is there.
+      // there shows that the search sees what is there. Its name is also
+      // among the binary's read-only strings, which prove nothing.
       std::vector<std::string> wanted = lines;
       wanted.push_back(argv[1]);
-      const PieceFinder finder(wanted, shortest);
+      const PieceFinder finder(wanted, kPiece);
       std::map<std::string, std::set<size_t>> found;
       uint64_t bytesRead = 0;
       for (const Region& region : ReadableRegions(pid))
-        SearchRegion(mem, region, shortest - 1, finder, found, bytesRead);
+        SearchRegion(mem, region, kPiece - 1, finder, found, bytesRead);
       close(mem);
       std::set<size_t> passwords;
-      bool sawPath = false;
       for (const auto& [name, hits] : found)
-        for (const size_t line : hits) {
-          if (line == lines.size())
-            sawPath = true;
-          else
-            passwords.insert(line);
-        }
-      if (!sawPath) {
+        for (const size_t line : hits)
+          if (line < lines.size()) passwords.insert(line);
+      const auto onStack = found.find("[stack]");
+      if (onStack == found.end() || !onStack->second.contains(lines.size())) {
         std::cerr << "FAIL: the search (" << bytesRead
-                  << " bytes) did not find the program's own path\n";
+                  << " bytes) did not find the program's own path on its stack\n";
       } else if (!passwords.empty()) {
         std::cerr << "FAIL: pieces of " << passwords.size() << " of " << lines.size()
                   << " passwords in memory at exit, in:";
