@@ -161,9 +161,17 @@ for what in help version; do
 done
 
 # A closed pipe ends the program quietly with status 0, long before the count.
-"${EMULATOR[@]}" "$PROGRAM" --count 10000000 2>"$WORK/err" | head -1 >"$WORK/out"
+# Written to the end, the count at the longest length is 10 GB, minutes of
+# work; the time limit is met only by stopping when the reader goes (status
+# 124 is timeout's).
+timeout 30 "${EMULATOR[@]}" "$PROGRAM" --count 10000000 --length 1024 2>"$WORK/err" |
+  head -1 >"$WORK/out"
 status=${PIPESTATUS[0]}
-[ "$status" = 0 ] || fail "| head -1: status $status"
+if [ "$status" = 124 ]; then
+  fail "| head -1: still writing after 30 seconds"
+elif [ "$status" != 0 ]; then
+  fail "| head -1: status $status"
+fi
 [ ! -s "$WORK/err" ] || fail "| head -1: something on stderr"
 [ "$(wc -l <"$WORK/out")" = 1 ] || fail "| head -1: no line"
 
