@@ -43,7 +43,10 @@ note "icon '$icon': 16 to 256 pixels and scalable"
 tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
 [ "$(tag launchable)" = "$(basename "$desktop")" ] ||
   fail "the metainfo launches '$(tag launchable)', not $(basename "$desktop")"
-for binary in $(tag binary); do
+binaries=$(tag binary)
+[ -n "$binaries" ] || fail "the metainfo names no binary"
+grep -qxF -- "$exec" <<<"$binaries" || fail "the metainfo does not name the binary '$exec' the desktop entry starts"
+for binary in $binaries; do
   [ -x "$usr/bin/$binary" ] || fail "the metainfo names the binary '$binary', which is not in bin"
 done
 grep -q "<release version=\"$VERSION\" date=\"[0-9-]*\"/>" "$metainfo" ||
@@ -65,7 +68,8 @@ zcat "$doc/changelog.gz" | head -n1 | grep -qF "password-generator ($VERSION)" |
   fail "the changelog's last entry is not $VERSION"
 note "copyright and changelog ($VERSION)"
 
-report=$(appstreamcli validate-tree --no-net "$WORK/root" 2>&1 || true)
+status=0
+report=$(appstreamcli validate-tree --no-net "$WORK/root" 2>&1) || status=$?
 objections=$(grep -E '^ *[EW]: ' <<<"$report" || true)
-[ -z "$objections" ] || fail "appstreamcli validate-tree: $report"
+[ "$status" = 0 ] && [ -z "$objections" ] || fail "appstreamcli validate-tree (status $status): $report"
 note "appstreamcli validate-tree: no errors, no warnings"

@@ -3,10 +3,13 @@
 # no history, a tarball unpacked inside someone else's repository, and a
 # caller who sets the time. Each row runs a copy of the script, from another
 # folder, in Asia/Tokyo, where a release day read in local time would be off
-# by nine hours.
-# Usage: source_date_epoch.sh <source folder>
+# by nine hours. One tarball holds the project's real CMakeLists.txt, whose
+# release date CMake read (the second argument), so that the script is shown
+# to read the line as it is really written.
+# Usage: source_date_epoch.sh <source folder> <release date as CMake read it>
 set -euo pipefail
 SRC=${1:?source folder}
+RELEASE_DATE=${2:?release date}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-sde.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 failures=0
@@ -48,9 +51,12 @@ tree tarball
 tree clone && commit clone
 tree empty-repository && git -C "$WORK/empty-repository" init -q
 tree undated ""
+tree real-tarball && cp "$SRC/CMakeLists.txt" "$WORK/real-tarball/"
 mkdir -p "$WORK/outer" && tree outer/unpacked && commit outer
 
 check "a tarball takes the release day's noon, UTC" tarball 0 $RELEASE_NOON
+check "the project's own CMakeLists.txt gives its release day's noon" real-tarball 0 \
+  "$(date -u -d "$RELEASE_DATE 12:00" +%s)"
 check "a clone takes its last commit's time" clone 0 $COMMITTED
 check "the caller's time comes first" clone 0 1234567890 SOURCE_DATE_EPOCH=1234567890
 check "an empty time is no time" clone 0 $COMMITTED SOURCE_DATE_EPOCH=
