@@ -54,6 +54,12 @@ note "'150' stays in the field and counts as 100"
 replace_text 9
 generate_from_min_field
 [ "$(char_count "$CLIP")" -eq 9 ] || fail "9 gave $(char_count "$CLIP") characters"
+# The result then holds another length, so that a Generate that did nothing
+# cannot pass for the 9 the emptied field keeps.
+replace_text 12
+generate_from_min_field
+[ "$(char_count "$CLIP")" -eq 12 ] || fail "12 gave $(char_count "$CLIP") characters"
+replace_text 9
 keys Home shift+End Delete
 field_text_empty || fail "the emptied field still holds text"
 generate_from_min_field

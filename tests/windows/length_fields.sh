@@ -35,12 +35,18 @@ replace_text() {
 
 expect_state "Max. size:" "spin disabled visible text=15 pos=15"
 click "Min. size:"
+# A digit is taken: the reads below see what was typed, not the text before it.
+keys End
+type_text 7
+expect_text "Min. size:" 157 "typing '7'"
+keys BackSpace
+expect_text "Min. size:" 15 "BackSpace after '7'"
 for typed in a . , Z; do
   keys End
   type_text "$typed"
   expect_text "Min. size:" 15 "typing '$typed'"
 done
-note "a letter, '.' and ',' are not taken"
+note "a digit is taken; a letter, '.' and ',' are not"
 
 replace_text "Min. size:" 150
 expect_text "Min. size:" 150 "typing 150"
@@ -55,7 +61,12 @@ keys Up
 expect_text "Min. size:" 10 "Up"
 keys Down Down
 expect_text "Min. size:" 8 "Up, then Down twice"
+# The result then holds 8 characters, so that a Generate that did nothing
+# cannot pass for the 9 the emptied field keeps.
+expect_length 8 "Up, then Down twice"
+click "Min. size:"
 keys Up
+expect_text "Min. size:" 9 "Up again"
 note "the arrow keys step the value"
 
 click "Min. size:"

@@ -374,13 +374,21 @@ double SecondsArg(int argc, wchar_t** argv, int index) {
 // Until the program has handled the input it was given (keys, clicks) and
 // waits for more: a message sent to it is answered before queued input, so
 // without this the probe could read the state from before a click.
+// A wait that could not be made or ran out fails the probe: a read made
+// anyway might report the state from before the input.
 void WaitUntilIdle(HWND top) {
   DWORD process = 0;
   GetWindowThreadProcessId(top, &process);
-  HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-  if (!handle) return;
-  WaitForInputIdle(handle, kSendTimeoutMs);
+  // The idle state is only given to a handle that may query the process.
+  HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process);
+  if (!handle) Fail(L"the program's process could not be opened to wait until it is idle");
+  const DWORD waited = WaitForInputIdle(handle, kSendTimeoutMs);
+  const DWORD error = GetLastError();
   CloseHandle(handle);
+  if (waited == WAIT_TIMEOUT) Fail(L"the program was still busy with its input after 5 seconds");
+  if (waited != 0)
+    Fail(L"could not wait until the program had handled its input (error " +
+         std::to_wstring(error) + L")");
 }
 
 void PostClick(HWND hwnd) {
