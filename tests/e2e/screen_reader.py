@@ -333,6 +333,10 @@ def run(mode):
             lengths_now = (minimum.queryValue().currentValue, maximum.queryValue().currentValue)
             raise Failure(f"{failure}; the lengths read {lengths_now}") from None
         lengths.add(len(password))
+    # A program that ignores the maximum gives 15 each time; a sound one gives
+    # eight equal lengths out of 16 once in some 270 million runs.
+    if len(lengths) < 2:
+        raise Failure(f"8 passwords all of {len(password)} characters: the maximum of 30 is not used")
     note(f"8 passwords of 15 to 30 characters ({len(lengths)} different lengths)")
 
     do_action(found[(pyatspi.ROLE_PUSH_BUTTON, "Copy to Clipboard")], "Press")
