@@ -381,7 +381,7 @@ std::string HelpText() {
          "Examples:\n"
          "  password-generator-cli --each --no-look-alikes -n 5\n"
          "  password-generator-cli --exclude='$&' --length 20\n"
-         "  password-generator-cli --words 6 --separator=- --capitalize --entropy\n"
+         "  password-generator-cli --words 6 --separator=. --capitalize --entropy\n"
          "\n"
          "The default word list is the EFF's large list of 7776 words (c) 2016\n"
          "Electronic Frontier Foundation, CC BY 3.0 US.\n"
