@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "cli/character_rules.h"
 #include "cli/quoted.h"
 #include "generator/password_generator.h"
 #include "platform/utf8.h"
@@ -20,30 +23,75 @@ enum LongOnly : int {
   kNoDigits,
   kNoSpecial,
   kNoUnique,
+  kExclude,
+  kNoLookAlikes,
+  kEach,
+  kSeparator,
+  kCapitalize,
+  kWordList,
 };
 
-const option kOptions[] = {
-    {"length", required_argument, nullptr, 'l'},
-    {"min-length", required_argument, nullptr, 'm'},
-    {"max-length", required_argument, nullptr, 'M'},
-    {"no-lower", no_argument, nullptr, kNoLower},
-    {"no-upper", no_argument, nullptr, kNoUpper},
-    {"no-digits", no_argument, nullptr, kNoDigits},
-    {"no-special", no_argument, nullptr, kNoSpecial},
-    {"no-unique", no_argument, nullptr, kNoUnique},
-    {"chars", required_argument, nullptr, 'c'},
-    {"count", required_argument, nullptr, 'n'},
-    {"entropy", no_argument, nullptr, 'e'},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
+// Every option once: getopt_long's table, the help and the shells'
+// completions are made from it.
+const CliOption kCliOptions[] = {
+    {"length", 'l', 'l', "N",
+     "every password N characters long (default 15); not\nwith --min-length or --max-length"},
+    {"min-length", 'm', 'm', "N",
+     "the shortest length (default 15); raises the longest\nto N when that is shorter"},
+    {"max-length", 'M', 'M', "N",
+     "the longest length, itself included (default 15); not\nbelow the shortest"},
+    {"no-lower", 0, kNoLower, nullptr, "leave out the lowercase letters a-z"},
+    {"no-upper", 0, kNoUpper, nullptr, "leave out the uppercase letters A-Z"},
+    {"no-digits", 0, kNoDigits, nullptr, "leave out the digits 0-9"},
+    {"no-special", 0, kNoSpecial, nullptr, "leave out the special characters $@&#!+%.,;-="},
+    {"no-unique", 0, kNoUnique, nullptr, "let a character repeat before every one has been used"},
+    {"chars", 'c', 'c', "TEXT",
+     "add characters of your own (UTF-8, each code point one\ncharacter; may be given more than "
+     "once)"},
+    {"exclude", 0, kExclude, "CHARS",
+     "never draw these characters (UTF-8; may be given more\nthan once)"},
+    {"no-look-alikes", 0, kNoLookAlikes, nullptr,
+     "leave out characters easily taken for others:\n0 O o 1 l I | 5 S 2 Z 8 B"},
+    {"each", 0, kEach, nullptr,
+     "put at least one character of every class that is on\nin every password, and one of "
+     "--chars when given"},
+    {"words", 'w', 'w', "N", "print passphrases of N words instead of passwords"},
+    {"separator", 0, kSeparator, "TEXT", "put TEXT between the words (default one space)"},
+    {"capitalize", 0, kCapitalize, nullptr, "begin every word with a capital letter"},
+    {"wordlist", 0, kWordList, "FILE",
+     "draw the words from FILE (UTF-8, one word a line)\ninstead of the EFF's large list"},
+    {"count", 'n', 'n', "N", "print N passwords (default 1)"},
+    {"entropy", 'e', 'e', nullptr, "print the entropy of one password, in bits, to stderr"},
+    {"help", 'h', 'h', nullptr, "print this help and exit"},
+    {"version", 'V', 'V', nullptr, "print the version and exit"},
 };
-// The leading colon makes a missing value ':' rather than '?'.
-constexpr char kShortOptions[] = ":l:m:M:c:n:ehV";
+
+const option* GetoptTable() {
+  static const std::vector<option> table = [] {
+    std::vector<option> rows;
+    for (const CliOption& o : kCliOptions)
+      rows.push_back({o.name, o.value ? required_argument : no_argument, nullptr, o.code});
+    rows.push_back({nullptr, 0, nullptr, 0});
+    return rows;
+  }();
+  return table.data();
+}
+
+// The short options, with a leading colon, which makes a missing value ':'
+// rather than '?'.
+std::string ShortOptions() {
+  std::string letters = ":";
+  for (const CliOption& o : kCliOptions)
+    if (o.letter) {
+      letters += o.letter;
+      if (o.value) letters += ':';
+    }
+  return letters;
+}
 
 std::string LongName(int code) {
-  for (const option& o : kOptions)
-    if (o.name && o.val == code) return std::string("--") + o.name;
+  for (const CliOption& o : kCliOptions)
+    if (o.code == code) return std::string("--") + o.name;
   return std::string{'-', static_cast<char>(code)};
 }
 
@@ -67,9 +115,11 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
   return std::nullopt;
 }
 
+}  // namespace
+
 // The window skips bytes that are not UTF-8; a command line says so.
-std::optional<std::string> CheckUserCharacters(std::string_view text) {
-  if (!platform::IsValidUtf8(text)) return "--chars: the text is not valid UTF-8";
+std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text) {
+  if (!platform::IsValidUtf8(text)) return std::string(option) + ": the text is not valid UTF-8";
   for (const char32_t c : platform::DecodeUtf8(text)) {
     // A line break or any other control character would split a password
     // over lines or act on the terminal; many readers (editors, JSON tools,
@@ -81,11 +131,13 @@ std::optional<std::string> CheckUserCharacters(std::string_view text) {
     if (what) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      return std::string("--chars: ") + code + " is " + what;
+      return std::string(option) + ": " + code + " is " + what;
     }
   }
   return std::nullopt;
 }
+
+namespace {
 
 // The length options as given; of each, the last one counts, as in GNU tools.
 struct GivenLengths {
@@ -115,8 +167,8 @@ std::optional<std::string> SetLengths(const GivenLengths& given, TDadIzi& option
 }
 
 bool IsOptionCode(int code) {
-  return std::any_of(std::begin(kOptions), std::end(kOptions),
-                     [code](const option& o) { return o.name && o.val == code; });
+  return std::any_of(std::begin(kCliOptions), std::end(kCliOptions),
+                     [code](const CliOption& o) { return o.code == code; });
 }
 
 // getopt_long's '?' or ':' as one line. A short option's letter is only in
@@ -133,8 +185,8 @@ std::string OptionError(int code, int letter, std::string_view given) {
   if (letter != 0 && IsOptionCode(letter)) return "option " + Quoted(longName) + " takes no value";
   if (letter != 0) return "unknown option " + Quoted(shortName);
   int matches = 0;
-  for (const option& o : kOptions)
-    if (o.name && std::string_view(o.name).starts_with(longName.substr(2))) ++matches;
+  for (const CliOption& o : kCliOptions)
+    if (std::string_view(o.name).starts_with(longName.substr(2))) ++matches;
   return (matches > 1 ? "ambiguous option " : "unknown option ") + Quoted(longName);
 }
 
@@ -145,13 +197,41 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
   CliRequest& request = parsed.request;
   TDadIzi& options = request.options;
   GivenLengths lengths;
+  // The first option given that is about characters, which a passphrase
+  // has no use for, and the first about words, which a password has none for.
+  std::optional<std::string> forCharacters, forWords;
   const auto argc = static_cast<int>(args.size());
+  const std::string shortOptions = ShortOptions();
   optind = 0;  // GNU: start afresh, also after an earlier parse
   opterr = 0;  // the messages are ours
   int code;
-  while ((code = getopt_long(argc, args.data(), kShortOptions, kOptions, nullptr)) != -1) {
+  while ((code = getopt_long(argc, args.data(), shortOptions.c_str(), GetoptTable(), nullptr)) !=
+         -1) {
     std::optional<std::string> error;
     int64_t number = 0;
+    switch (code) {
+      case 'l':
+      case 'm':
+      case 'M':
+      case 'c':
+      case kNoLower:
+      case kNoUpper:
+      case kNoDigits:
+      case kNoSpecial:
+      case kNoUnique:
+      case kExclude:
+      case kNoLookAlikes:
+      case kEach:
+        if (!forCharacters) forCharacters = LongName(code);
+        break;
+      case kSeparator:
+      case kCapitalize:
+      case kWordList:
+        if (!forWords) forWords = LongName(code);
+        break;
+      default:
+        break;
+    }
     switch (code) {
       case 'l':
         error = ReadNumber(code, optarg, 1, kMaxLength, number);
@@ -170,8 +250,36 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         request.count = number;
         break;
       case 'c':
-        error = CheckUserCharacters(optarg);
+        error = CheckUserCharacters("--chars", optarg);
         options.CustomChars += optarg;
+        break;
+      case kExclude:
+        error =
+            *optarg ? CheckUserCharacters("--exclude", optarg) : "--exclude: no characters given";
+        request.rules.exclude += optarg;
+        break;
+      case kNoLookAlikes:
+        request.rules.noLookAlikes = true;
+        break;
+      case kEach:
+        request.rules.each = true;
+        break;
+      case 'w':
+        error = ReadNumber(code, optarg, 1, kMaxWords, number);
+        request.words = static_cast<int32_t>(number);
+        break;
+      case kSeparator:
+        error = std::strlen(optarg) > kMaxSeparatorBytes
+                    ? "--separator: longer than " + std::to_string(kMaxSeparatorBytes) + " bytes"
+                    : CheckUserCharacters("--separator", optarg);
+        request.separator = optarg;
+        break;
+      case kCapitalize:
+        request.capitalize = true;
+        break;
+      case kWordList:
+        if (!*optarg) error = "--wordlist: no file given";
+        request.wordList = optarg;
         break;
       case kNoLower:
         options.UseLower = false;
@@ -213,40 +321,52 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
   }
   const std::optional<std::string> lengthError = SetLengths(lengths, options);
   if (request.action != CliRequest::Action::Generate) return parsed;
-  if (lengthError) {
+  if (request.words > 0) {
+    if (forCharacters)
+      parsed.error = "--words and " + *forCharacters +
+                     " contradict each other: a passphrase is made of whole words";
+  } else if (forWords) {
+    parsed.error = *forWords + " is for passphrases: give --words as well";
+  } else if (lengthError) {
     parsed.error = *lengthError;
   } else if (!CanGeneratePassword(options)) {
     parsed.error = "no characters to draw from: every class is off and --chars adds none";
+  } else if (const CharacterPlan plan(options, request.rules); plan.Refusal()) {
+    parsed.error = *plan.Refusal();
   }
   return parsed;
 }
 
+std::span<const CliOption> CliOptions() {
+  return kCliOptions;
+}
+
 std::string HelpText() {
   const std::string maxLength = std::to_string(kMaxLength);
+  // The options' lines: the name in a column of 24, its help beside it.
+  std::string options;
+  for (const CliOption& o : kCliOptions) {
+    std::string head = o.letter ? std::string("  -") + o.letter + ", " : std::string(6, ' ');
+    head += std::string("--") + o.name;
+    if (o.value) head += std::string("=") + o.value;
+    head.resize(std::max<size_t>(head.size() + 2, 24), ' ');
+    std::string_view help = o.help;
+    for (size_t end; (end = help.find('\n')) != std::string_view::npos;
+         help.remove_prefix(end + 1)) {
+      options += head + std::string(help.substr(0, end)) + "\n";
+      head.assign(24, ' ');
+    }
+    options += head + std::string(help) + "\n";
+  }
   return "Usage: password-generator-cli [OPTION]...\n"
          "Prints random passwords, one per line, from the generator of the Password\n"
-         "Generator window.\n"
-         "\n"
-         "  -l, --length=N        every password N characters long (default 15); not\n"
-         "                        with --min-length or --max-length\n"
-         "  -m, --min-length=N    the shortest length (default 15); raises the longest\n"
-         "                        to N when that is shorter\n"
-         "  -M, --max-length=N    the longest length, itself included (default 15); not\n"
-         "                        below the shortest\n"
-         "      --no-lower        leave out the lowercase letters a-z\n"
-         "      --no-upper        leave out the uppercase letters A-Z\n"
-         "      --no-digits       leave out the digits 0-9\n"
-         "      --no-special      leave out the special characters $@&#!+%.,;-=\n"
-         "      --no-unique       let a character repeat before every one has been used\n"
-         "  -c, --chars=TEXT      add characters of your own (UTF-8, each code point one\n"
-         "                        character; may be given more than once)\n"
-         "  -n, --count=N         print N passwords (default 1)\n"
-         "  -e, --entropy         print the entropy of one password, in bits, to stderr\n"
-         "  -h, --help            print this help and exit\n"
-         "  -V, --version         print the version and exit\n"
+         "Generator window, or passphrases of words.\n"
+         "\n" +
+         options +
          "\n"
          "Lengths run from 1 to " +
-         maxLength + ", counts from 0 to " + std::to_string(kMaxCount) +
+         maxLength + ", counts from 0 to " + std::to_string(kMaxCount) + ", words from 1 to " +
+         std::to_string(kMaxWords) +
          ".\n"
          "With unique characters (the default) a password repeats a character only once\n"
          "every character of the pool is in it.\n"
@@ -254,7 +374,17 @@ std::string HelpText() {
          "every possible password as equally likely: for a pool of P characters and a\n"
          "length L that is log2(P^L) bits, and with unique characters log2(P!/(P-L)!),\n"
          "or log2(P! * P^(L-P)) when L is above P; a range of R lengths adds log2(R)\n"
-         "to the mean over its lengths.\n"
+         "to the mean over its lengths. With --each only the passwords that hold every\n"
+         "class count, as many as inclusion and exclusion give. A passphrase of N words\n"
+         "from a list of W has N * log2(W) bits.\n"
+         "\n"
+         "Examples:\n"
+         "  password-generator-cli --each --no-look-alikes -n 5\n"
+         "  password-generator-cli --exclude='$&' --length 20\n"
+         "  password-generator-cli --words 6 --separator=. --capitalize --entropy\n"
+         "\n"
+         "The default word list is the EFF's large list of 7776 words (c) 2016\n"
+         "Electronic Frontier Foundation, CC BY 3.0 US.\n"
          "\n"
          "Exit status: 0 on success, also when the reader of the output has gone;\n"
          "1 when the kernel gives no random bytes or the output cannot be written\n"

@@ -4,6 +4,10 @@
 #include <span>
 #include <string>
 
+#include <optional>
+#include <string_view>
+
+#include "cli/character_rules.h"
 #include "generator/options.h"
 
 // The longest password and the most passwords one call gives: far beyond
@@ -12,6 +16,20 @@
 // thousand passwords take seconds, and the full count more than a day.
 inline constexpr int32_t kMaxLength = 1024;
 inline constexpr int64_t kMaxCount = 10'000'000;
+// The most words of a passphrase.
+inline constexpr int32_t kMaxWords = 1000;
+inline constexpr size_t kMaxSeparatorBytes = 256;
+
+// One option of the command line, as getopt_long, the help and the shells'
+// completions see it.
+struct CliOption {
+  const char* name;   // the long name, without "--"
+  char letter;        // the short name, or 0
+  int code;           // what getopt_long answers for it
+  const char* value;  // the value's name in the help ("N", "TEXT", "FILE"), or null for none
+  const char* help;   // the help's lines, '\n' between them
+};
+std::span<const CliOption> CliOptions();
 
 // What the command line asks for.
 struct CliRequest {
@@ -21,6 +39,12 @@ struct CliRequest {
   TDadIzi options{15, 15, true, true, true, true, true, {}};
   int64_t count = 1;
   bool entropy = false;
+  CharacterRules rules;
+  // A passphrase of this many words when above 0, rather than a password.
+  int32_t words = 0;
+  std::string separator = " ";
+  bool capitalize = false;
+  std::string wordList;  // a file; empty for the built-in list
 };
 
 struct ParsedArguments {
@@ -33,3 +57,8 @@ struct ParsedArguments {
 ParsedArguments ParseArguments(std::span<char* const> args);
 
 std::string HelpText();
+
+// Refuses text that is not UTF-8, or that holds a character that would split
+// a line or act on the terminal: one line that begins with `option`, or
+// nothing when the text is good.
+std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text);

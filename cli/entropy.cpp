@@ -31,18 +31,27 @@ double Log2(double x) {
 }
 
 double PasswordEntropyBits(const TDadIzi& options) {
-  const auto pool = static_cast<double>(BuildPool(options).size());
   if (!CanGeneratePassword(options) || options.MaxLen < options.MinLen) return 0;
+  return PoolEntropyBits(static_cast<int64_t>(BuildPool(options).size()), options.MinLen,
+                         options.MaxLen, options.Unique);
+}
+
+double PoolEntropyBits(int64_t poolSize, int32_t minLen, int32_t maxLen, bool unique,
+                       std::span<const double> kept) {
+  if (poolSize < 1 || minLen < 1 || maxLen < minLen) return 0;
+  const auto pool = static_cast<double>(poolSize);
   // Bits of the passwords of one length, grown a character at a time: with
-  // Unique the next character is one of those not yet used, while any are
-  // left.
+  // unique characters the next character is one of those not yet used, while
+  // any are left.
   double bits = 0;
   double sum = 0;
-  for (int32_t length = 1; length <= options.MaxLen; ++length) {
-    const double left = options.Unique && length <= pool ? pool - (length - 1) : pool;
+  for (int32_t length = 1; length <= maxLen; ++length) {
+    const double left = unique && length <= pool ? pool - (length - 1) : pool;
     bits += Log2(left);
-    if (length >= options.MinLen) sum += bits;
+    if (length < minLen) continue;
+    sum += bits;
+    if (!kept.empty()) sum += Log2(kept[static_cast<size_t>(length - minLen)]);
   }
-  const double lengths = double{1} + options.MaxLen - options.MinLen;
+  const double lengths = double{1} + maxLen - minLen;
   return Log2(lengths) + sum / lengths;
 }

@@ -1,15 +1,19 @@
 #include "cli/run.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/character_rules.h"
 #include "cli/entropy.h"
-#include "generator/password_generator.h"
+#include "cli/word_list.h"
+#include "generator/passphrase.h"
 #include "platform/output.h"
 #include "platform/version_record.h"
 #include "platform/wipe.h"
@@ -40,7 +44,8 @@ void Wipe(std::string& text) {
 // Gathers passwords into large writes, and wipes every byte once written.
 class PasswordOutput {
  public:
-  explicit PasswordOutput(int fd) : fd_(fd) { buffer_.reserve(kFlushAt + 4 * kMaxLength + 1); }
+  // `longest`: the most bytes of one line, its break left out.
+  PasswordOutput(int fd, size_t longest) : fd_(fd) { buffer_.reserve(kFlushAt + longest + 1); }
   ~PasswordOutput() { Wipe(buffer_); }
 
   // 0, or the errno of a failed write.
@@ -63,31 +68,57 @@ class PasswordOutput {
   std::string buffer_;
 };
 
-int Generate(const CliRequest& request, int out, int err) {
-  if (request.entropy) {
-    char line[64];
-    std::snprintf(line, sizeof line, "entropy: %.2f bits\n", PasswordEntropyBits(request.options));
-    WriteAll(err, line);
-  }
+void PrintEntropy(int err, double bits) {
+  char line[64];
+  std::snprintf(line, sizeof line, "entropy: %.2f bits\n", bits);
+  WriteAll(err, line);
+}
+
+// Writes `count` of what `draw` makes into `password`, one a line.
+template <typename Draw>
+int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw) {
   constexpr std::string_view kPasswords = "the passwords";
-  PasswordOutput output(out);
-  for (int64_t n = 0; n < request.count; ++n) {
-    TDadIzi options = request.options;
+  PasswordOutput output(out, longest);
+  std::string password;
+  for (int64_t n = 0; n < count; ++n) {
     int error;
     try {
-      // Made in place, not assigned: an assignment would leave a short
-      // password whole in the temporary it came in.
-      std::string password = GeneratePassword(options);
+      draw(password);
       error = output.Add(password);
     } catch (const std::exception& e) {
       // No fresh GUIDs: nothing weaker stands in. What is not yet written
       // is dropped; what is, stays, in whole lines.
+      Wipe(password);
       Report(err, e.what());
       return 1;
     }
     if (error) return WriteStatus(err, error, kPasswords);
   }
   return WriteStatus(err, output.Flush(), kPasswords);
+}
+
+int Generate(const CliRequest& request, int out, int err) {
+  const CharacterPlan plan(request.options, request.rules);
+  if (request.entropy) PrintEntropy(err, plan.EntropyBits());
+  // A code point is at most four bytes.
+  return WriteEach(request.count, 4 * kMaxLength, out, err,
+                   [&plan](std::string& password) { plan.Draw(password); });
+}
+
+int GeneratePassphrases(const CliRequest& request, int out, int err) {
+  WordList list;
+  if (!request.wordList.empty())
+    if (const std::optional<std::string> refused = list.Load(request.wordList)) {
+      Report(err, *refused);
+      return 2;
+    }
+  if (request.entropy) PrintEntropy(err, request.words * Log2(static_cast<double>(list.size())));
+  const WordChoice choice = list.Choice();
+  const size_t longest =
+      static_cast<size_t>(request.words) * (choice.longest + request.separator.size());
+  return WriteEach(request.count, longest, out, err, [&](std::string& passphrase) {
+    GeneratePassphrase(passphrase, choice, request.words, request.separator, request.capitalize);
+  });
 }
 
 int PrintVersion(int out, int err) {
@@ -116,5 +147,6 @@ int RunCli(std::span<char* const> args, int out, int err) {
     case CliRequest::Action::Generate:
       break;
   }
+  if (parsed.request.words > 0) return GeneratePassphrases(parsed.request, out, err);
   return Generate(parsed.request, out, err);
 }

@@ -70,15 +70,25 @@ bool CanGeneratePassword(const TDadIzi& options) {
 }
 
 std::string GeneratePassword(TDadIzi& options) {
+  if (options.MinLen < 0) options.MinLen = 0;
+  if (options.MaxLen < options.MinLen) options.MaxLen = options.MinLen;
+  if (!CanGeneratePassword(options)) return {};
+  return GeneratePasswordFromPool(BuildPool(options), options);
+}
+
+std::string GeneratePasswordFromPool(std::u32string pool, const TDadIzi& options) {
   // Every way out returns this one string, which lets the compiler make it
   // in the caller's place: a short password moved out of a local would stay
   // whole in the local's inline buffer.
   std::string password;
-  if (options.MinLen < 0) options.MinLen = 0;
-  if (options.MaxLen < options.MinLen) options.MaxLen = options.MinLen;
-  if (!CanGeneratePassword(options)) return password;
+  GeneratePasswordInto(password, std::move(pool), options);
+  return password;
+}
 
-  std::u32string pool = BuildPool(options);
+void GeneratePasswordInto(std::string& password, std::u32string pool, const TDadIzi& options) {
+  platform::Wipe(password.data(), password.size());
+  password.clear();
+  if (pool.empty() || options.MinLen < 1 || options.MaxLen < options.MinLen) return;
   // At most the number of Unicode scalar values, so it fits.
   const auto poolSize = static_cast<int32_t>(pool.size());
 
@@ -131,5 +141,4 @@ std::string GeneratePassword(TDadIzi& options) {
     platform::Wipe(password.data(), password.size());
     throw;
   }
-  return password;
 }

@@ -60,6 +60,19 @@ int32_t RandomBelow(int32_t n) {
   return ScaledBelow(n, NextRandomWord());
 }
 
+int32_t UnbiasedRandomBelow(int32_t n) {
+  if (n < 1) return 0;
+  // Of the 2^32 words, n * word's lower half falls below 2^32 mod n for
+  // exactly that many words too many in some results; refusing those leaves
+  // each result floor(2^32 / n) words (Lemire's method).
+  const auto range = static_cast<uint32_t>(n);
+  const uint32_t refused = (0u - range) % range;
+  for (;;) {
+    const uint64_t product = uint64_t{range} * NextRandomWord();
+    if (static_cast<uint32_t>(product) >= refused) return static_cast<int32_t>(product >> 32);
+  }
+}
+
 void RandomBelowEach(int32_t n, std::span<int32_t> out) {
   if (out.empty()) return;
   // The first draw seeds the stream if the seed word has changed; the rest

@@ -13,6 +13,10 @@ extern uint32_t RngSeedSeen;
 uint32_t NextRandomWord();
 // An integer in 0..n-1 for n >= 1: the upper half of n * word.
 int32_t RandomBelow(int32_t n);
+// An integer in 0..n-1 for n >= 1, each exactly equally likely: as
+// RandomBelow, but the words whose product would favour some results are
+// drawn again from the same stream.
+int32_t UnbiasedRandomBelow(int32_t n);
 // Fills `out` with as many draws of RandomBelow(n), in order: the same
 // numbers, faster when many come from one stream.
 void RandomBelowEach(int32_t n, std::span<int32_t> out);

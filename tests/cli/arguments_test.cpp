@@ -172,12 +172,108 @@ TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
   }
 }
 
+TEST(ParseArgumentsTest, CharacterRulesAndPassphrases) {
+  struct Case {
+    std::initializer_list<std::string> args;
+    std::string exclude;
+    bool lookAlikes, each;
+    int32_t words;
+    std::string separator;
+    bool capitalize;
+    std::string wordList;
+  };
+  const Case kCases[] = {
+      // args, exclude, look-alikes, each, words, separator, capitalize, word list
+      {{"--exclude", "abc", "--exclude=\xC3\xA9"}, "abc\xC3\xA9", false, false, 0, " ", false, ""},
+      {{"--no-look-alikes", "--each"}, "", true, true, 0, " ", false, ""},
+      {{"--each", "--no-special", "-l", "3"}, "", false, true, 0, " ", false, ""},
+      {{"-w", "6"}, "", false, false, 6, " ", false, ""},
+      {{"--words=1000", "--separator=", "--capitalize"}, "", false, false, 1000, "", true, ""},
+      {{"--words", "4", "--wordlist", "my words.txt", "--separator", "-\xE2\x80\xA2-"},
+       "",
+       false,
+       false,
+       4,
+       "-\xE2\x80\xA2-",
+       false,
+       "my words.txt"},
+  };
+  for (const Case& c : kCases) {
+    const ParsedArguments parsed = Parse(c.args);
+    const std::string row = Joined(c.args);
+    ASSERT_EQ(parsed.error, "") << row;
+    const CliRequest& r = parsed.request;
+    EXPECT_EQ(r.rules.exclude, c.exclude) << row;
+    EXPECT_EQ(r.rules.noLookAlikes, c.lookAlikes) << row;
+    EXPECT_EQ(r.rules.each, c.each) << row;
+    EXPECT_EQ(r.words, c.words) << row;
+    EXPECT_EQ(r.separator, c.separator) << row;
+    EXPECT_EQ(r.capitalize, c.capitalize) << row;
+    EXPECT_EQ(r.wordList, c.wordList) << row;
+  }
+}
+
+TEST(ParseArgumentsTest, CharacterRulesAndPassphrasesRefuseWhatCannotBe) {
+  struct Case {
+    std::initializer_list<std::string> args;
+    std::string error;
+  };
+  const Case kCases[] = {
+      {{"--exclude="}, "--exclude: no characters given"},
+      {{"--exclude", "a\tb"}, "--exclude: U+0009 is a control character"},
+      {{"--exclude", "\xFF"}, "--exclude: the text is not valid UTF-8"},
+      {{"--no-lower", "--no-upper", "--no-special", "--exclude=0123456789"},
+       "no characters to draw from: the exclusions leave none"},
+      {{"--each", "--exclude=ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+       "--each: the exclusions leave no uppercase letter"},
+      {{"--each", "-m", "2", "-M", "9"},
+       "--each: a password of 2 characters cannot hold one of each class; that takes at least 4"},
+      {{"--words", "0"}, "--words: 0 is below 1"},
+      {{"-w", "1001"}, "--words: 1001 is above the cap of 1000"},
+      {{"--words", "six"}, "--words: 'six' is not a number"},
+      {{"--words", "6", "--length", "20"},
+       "--words and --length contradict each other: a passphrase is made of whole words"},
+      {{"--no-digits", "-w", "6", "--each"},
+       "--words and --no-digits contradict each other: a passphrase is made of whole words"},
+      {{"--separator=-"}, "--separator is for passphrases: give --words as well"},
+      {{"--capitalize", "--wordlist=x"}, "--capitalize is for passphrases: give --words as well"},
+      {{"-w", "3", "--separator", "\n"}, "--separator: U+000A is a control character"},
+      {{"-w", "3", "--separator", std::string(257, '-')}, "--separator: longer than 256 bytes"},
+      {{"-w", "3", "--wordlist="}, "--wordlist: no file given"},
+      {{"--no-l"}, "ambiguous option '--no-l'"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(Parse(c.args).error, c.error) << Joined(c.args);
+}
+
 TEST(HelpTextTest, NamesTheCapsAndEveryOption) {
   const std::string help = HelpText();
-  for (const char* part :
-       {"from 1 to 1024", "from 0 to 10000000", "--length", "--min-length", "--max-length",
-        "--no-lower", "--no-upper", "--no-digits", "--no-special", "--no-unique", "--chars",
-        "--count", "--entropy", "--help", "--version", "log2(P! * P^(L-P))", "Exit status"})
+  for (const char* part : {"from 1 to 1024",
+                           "from 0 to 10000000",
+                           "--length",
+                           "--min-length",
+                           "--max-length",
+                           "--no-lower",
+                           "--no-upper",
+                           "--no-digits",
+                           "--no-special",
+                           "--no-unique",
+                           "--chars",
+                           "--count",
+                           "--entropy",
+                           "--help",
+                           "--version",
+                           "log2(P! * P^(L-P))",
+                           "Exit status",
+                           "--exclude",
+                           "--no-look-alikes",
+                           "--each",
+                           "--words",
+                           "--separator",
+                           "--capitalize",
+                           "--wordlist",
+                           "words from 1 to 1000",
+                           "0 O o 1 l I | 5 S 2 Z 8 B",
+                           "EFF"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 

@@ -50,6 +50,13 @@ cases=(
   "2|0|password-generator-cli: --length: 1025 is above the cap of 1024|--length 1025"
   "2|0|password-generator-cli: --count: 10000001 is above the cap of 10000000|--count 10000001"
   "2|0|password-generator-cli: no characters to draw from: every class is off and --chars adds none|--no-lower --no-upper --no-digits --no-special"
+  "0|2|entropy: 90.73 bits|--each -e -n 2"
+  "0|3|entropy: 77.55 bits|--words 6 -n 3 -e"
+  "2|0|password-generator-cli: --exclude: no characters given|--exclude="
+  "2|0|password-generator-cli: no characters to draw from: the exclusions leave none|--no-lower --no-upper --no-special --exclude=0123456789"
+  "2|0|password-generator-cli: --words: 0 is below 1|--words=0"
+  "2|0|password-generator-cli: --words and --length contradict each other: a passphrase is made of whole words|--words 5 --length 20"
+  "2|0|password-generator-cli: --wordlist: cannot read 'no-such-list': No such file or directory|--words 4 --wordlist no-such-list"
   "2|0|password-generator-cli: unknown option '--colour'|--colour"
   "2|0|password-generator-cli: unknown option '-q'|-q"
   "2|0|password-generator-cli: option '--count' needs a value|--count"
@@ -82,6 +89,18 @@ run --chars $'a\nb'
 # Characters that many readers take for line ends.
 run --chars $'\u2028\u2029' -l 40 -n 1000
 { [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "U+2028 in --chars: status $status or a password"
+
+# Word lists that cannot serve: one line, status 2, no passphrase.
+printf '' >"$WORK/empty"
+printf 'one\ntw\xffo\n' >"$WORK/broken"
+head -c 17000000 /dev/zero | tr '\0' 'w' >"$WORK/large"
+for row in "empty|--wordlist: the list holds no words" \
+  "broken|--wordlist: line 2: the text is not valid UTF-8" \
+  "large|--wordlist: the file is larger than 16 MiB"; do
+  run --words 4 --wordlist "$WORK/${row%%|*}"
+  { [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "word list ${row%%|*}: status $status or a passphrase"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: ${row#*|}" ] || fail "word list ${row%%|*}: wrong message"
+done
 
 # Whatever the arguments hold, an error is one line of printable UTF-8.
 hostile=(

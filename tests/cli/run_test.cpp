@@ -17,12 +17,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "cli/word_list.h"
 #include "generator/random_source.h"
 #include "generator/random_source_testing.h"
 
@@ -231,6 +235,83 @@ TEST_F(RunCliTest, FullDiskIsAnErrorThatSaysWhatWasNotWritten) {
     EXPECT_EQ(RunWith(c.args, full, err.fd()), 1) << c.error;
     close(full);
     EXPECT_EQ(err.Text(), "password-generator-cli: " + c.error + "\n");
+  }
+}
+
+// A file of the test's own, removed at the end.
+class TempFile {
+ public:
+  TempFile(const std::string& name, const std::string& text) : path_(testing::TempDir() + name) {
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size())
+      throw std::runtime_error("cannot write " + path_);
+    std::fclose(file);
+  }
+  ~TempFile() { std::remove(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::vector<std::string> Split(const std::string& text, char at) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t end; (end = text.find(at, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+TEST_F(RunCliTest, PassphrasesComeFromTheBuiltInList) {
+  ASSERT_EQ(RunWith({"--words", "5", "-n", "40", "--separator=.", "--capitalize", "--entropy"},
+                    out_.fd(), err_.fd()),
+            0);
+  // 5 * log2(7776)
+  EXPECT_EQ(err_.Text(), "entropy: 64.62 bits\n");
+  const WordList list;
+  const WordChoice choice = list.Choice();
+  const std::set<std::string_view> words(choice.words.begin(), choice.words.end());
+  const std::vector<std::string> lines = Lines(out_.Text());
+  ASSERT_EQ(lines.size(), 40u);
+  for (const std::string& line : lines) {
+    const std::vector<std::string> parts = Split(line, '.');
+    ASSERT_EQ(parts.size(), 5u) << "not five words";
+    for (std::string word : parts) {
+      ASSERT_TRUE(word[0] >= 'A' && word[0] <= 'Z') << "a word without a capital";
+      word[0] = static_cast<char>(word[0] - 'A' + 'a');
+      ASSERT_TRUE(words.contains(word)) << "a word from outside the list";
+    }
+  }
+}
+
+TEST_F(RunCliTest, PassphrasesFromAFileAndRefusedFiles) {
+  const TempFile good("run_test_good.txt", "\xC3\xA9t\xC3\xA9\r\nhiver\r\n");
+  ASSERT_EQ(RunWith({"-w", "3", "-n", "30", "-e", "--wordlist", good.path()}, out_.fd(), err_.fd()),
+            0);
+  EXPECT_EQ(err_.Text(), "entropy: 3.00 bits\n");
+  for (const std::string& line : Lines(out_.Text()))
+    for (const std::string& word : Split(line, ' '))
+      ASSERT_TRUE(word == "\xC3\xA9t\xC3\xA9" || word == "hiver") << "a word not in the file";
+
+  const TempFile empty("run_test_empty.txt", "");
+  const TempFile repeat("run_test_repeat.txt", "one\ntwo\none\n");
+  const TempFile broken("run_test_broken.txt", "one\ntw\xC3o\n");
+  struct Case {
+    std::string path, error;
+  };
+  const Case kCases[] = {
+      {empty.path(), "--wordlist: the list holds no words"},
+      {repeat.path(), "--wordlist: line 3 repeats the word of line 1"},
+      {broken.path(), "--wordlist: line 2: the text is not valid UTF-8"},
+  };
+  for (const Case& c : kCases) {
+    taken_ = 0;
+    Capture out, err;
+    EXPECT_EQ(RunWith({"--words", "4", "--wordlist", c.path}, out.fd(), err.fd()), 2) << c.error;
+    EXPECT_TRUE(out.Text().empty()) << "a passphrase was written: " << c.error;
+    EXPECT_EQ(err.Text(), "password-generator-cli: " + c.error + "\n");
+    EXPECT_EQ(taken_, 0u) << "a GUID was taken: " << c.error;
   }
 }
 

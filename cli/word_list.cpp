@@ -1,0 +1,77 @@
+#include "cli/word_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
+#include "cli/arguments.h"
+#include "cli/default_word_list.h"
+#include "cli/quoted.h"
+#include "platform/read_file.h"
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr std::string_view kOption = "--wordlist";
+
+// Unicode's space separators: a word with one would read as two.
+bool IsSpace(char32_t c) {
+  return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
+}
+
+std::string LineName(size_t line) {
+  return std::string(kOption) + ": line " + std::to_string(line);
+}
+
+}  // namespace
+
+WordList::WordList() {
+  // The built-in list passes the same checks; a test holds it to them.
+  Parse(std::string(kDefaultWordListText));
+}
+
+std::optional<std::string> WordList::Load(std::string_view path) {
+  std::string text;
+  if (const int error = platform::ReadFileText(path, kMaxWordListBytes, text))
+    return std::string(kOption) + ": cannot read " + Quoted(path) + ": " + std::strerror(error);
+  if (text.size() > kMaxWordListBytes)
+    return std::string(kOption) + ": the file is larger than " +
+           std::to_string(kMaxWordListBytes / (1024 * 1024)) + " MiB";
+  return Parse(std::move(text));
+}
+
+std::optional<std::string> WordList::Parse(std::string text) {
+  std::string_view rest = text;
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+  if (!rest.empty() && rest.back() == '\n') rest.remove_suffix(1);
+  if (rest.empty()) return std::string(kOption) + ": the list holds no words";
+  // Offsets, not views: a short text's characters move with it.
+  std::vector<std::pair<size_t, size_t>> words;
+  // Where each word first stood, to name both lines of a repeat.
+  std::unordered_map<std::string_view, size_t> lineOf;
+  size_t longest = 0;
+  for (size_t line = 1;; ++line) {
+    const size_t end = rest.find('\n');
+    std::string_view word = rest.substr(0, end);
+    if (word.ends_with('\r')) word.remove_suffix(1);
+    if (word.empty()) return LineName(line) + " is empty";
+    if (word.size() > kMaxWordBytes)
+      return LineName(line) + " is longer than " + std::to_string(kMaxWordBytes) + " bytes";
+    if (auto refused = CheckUserCharacters(LineName(line), word)) return refused;
+    for (const char32_t c : platform::DecodeUtf8(word))
+      if (IsSpace(c)) return LineName(line) + " holds a space; a word has none";
+    if (const auto [at, fresh] = lineOf.emplace(word, line); !fresh)
+      return LineName(line) + " repeats the word of line " + std::to_string(at->second);
+    words.emplace_back(static_cast<size_t>(word.data() - text.data()), word.size());
+    longest = std::max(longest, word.size());
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  text_ = std::move(text);
+  words_.clear();
+  for (const auto& [at, size] : words) words_.push_back(std::string_view(text_).substr(at, size));
+  longest_ = longest;
+  return std::nullopt;
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The shells' completions as the package installs them: bash and fish
+# complete a partial option and a word list's file name; zsh reads its file.
+#
+#   completions_test.sh <folder of the completions>
+set -uo pipefail
+DIR=${1:?usage: $0 <folder of the completions>}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-completions.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+touch "$WORK/list-a.txt" "$WORK/list-b.txt" "$WORK/other"
+cd "$WORK" || exit 1
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# bash_complete WORD...: the words bash offers for the last one, sorted, on
+# one line; the words are given as bash splits them (at '=' too).
+bash_complete() {
+  bash --norc --noprofile -c '
+    source "$1"; shift
+    COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _password_generator_cli
+    printf "%s\n" "${COMPREPLY[@]}"' _ "$DIR/password-generator-cli" password-generator-cli "$@" |
+    sed '/^$/d' | sort | tr '\n' ' '
+}
+
+# fish_complete LINE: what fish offers, without the descriptions.
+fish_complete() {
+  fish --no-config -c "source '$DIR/password-generator-cli.fish'; complete -C'password-generator-cli $1'" |
+    cut -f1 | sort | tr '\n' ' '
+}
+
+# A row: the partial command line | what bash offers | what fish offers.
+# bash gets the words split at spaces and before and after '='.
+rows=(
+  "--no-l|--no-look-alikes --no-lower |--no-look-alikes --no-lower "
+  "--wo|--wordlist --words |--wordlist --words "
+  "--capitalize --sep|--separator |--separator "
+  "--wordlist list-|list-a.txt list-b.txt |list-a.txt list-b.txt "
+  "--wordlist=list-|list-a.txt list-b.txt |--wordlist=list-a.txt --wordlist=list-b.txt "
+  "--length ||"
+  "--exclude=x||"
+)
+for row in "${rows[@]}"; do
+  IFS='|' read -r line want_bash want_fish <<<"$row"
+  words=()
+  read -r -a words <<<"${line//=/ = }"
+  [[ $line == *' ' ]] && words+=("")
+  got=$(bash_complete "${words[@]}")
+  [ "$got" = "$want_bash" ] || fail "bash [$line]: '$got', want '$want_bash'"
+  if command -v fish >/dev/null; then
+    got=$(fish_complete "$line")
+    [ "$got" = "$want_fish" ] || fail "fish [$line]: '$got', want '$want_fish'"
+  fi
+done
+command -v fish >/dev/null || fail "no fish to try its completions with (scripts/install-deps installs it)"
+if command -v zsh >/dev/null; then
+  zsh -n "$DIR/_password-generator-cli" || fail "zsh cannot read its completions"
+fi
+
+[ "$failures" = 0 ] || exit 1
+echo "all checks passed"
