@@ -31,7 +31,8 @@ WARNING = "At least 8 character recommended!"
 PASSWORD_STEP = "back Password"
 ORCA = "/usr/bin/orca"
 
-# What each step must let the user hear, at least.
+# What each step must let the user hear, at least. A tuple's texts must be
+# heard together, in one phrase.
 EXPECTED = {
     "start": ["Password Generator", "Min. size:"],
     "tab Fixed size": ["Fixed size"],
@@ -62,8 +63,9 @@ EXPECTED = {
     "help menu": ["Help"],
     # Orca 48 also reads the main window between two readings of the box: Qt
     # gives the focus back to it as the menu closes, just before the box
-    # opens, and Orca 48 handles the box's activation first.
-    "about": ["About", "Password Generator", f"version {VERSION}", "Quorvane", "OK"],
+    # opens, and Orca 48 handles the box's activation first. The main window's
+    # title also carries the name and the version; only the box adds the maker.
+    "about": ["About", ("Password Generator", f"version {VERSION}", "Quorvane"), "OK"],
 }
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\{.*\})?\s*$", re.S)
@@ -180,10 +182,17 @@ def check(log_path, steps_path, password_path, kept_path):
         print(f"-- {name}: " + " | ".join(flat(t) for t in said), flush=True)
         joined = flat(" ".join(heard[name]))
         for want in EXPECTED.get(name, []):
-            if flat(want) not in joined:
+            if isinstance(want, tuple):
+                if not any(all(flat(w) in flat(t) for w in want) for t in heard[name]):
+                    problems.append(f"step '{name}': no one phrase held all of {list(want)}")
+            elif flat(want) not in joined:
                 problems.append(f"step '{name}': '{want}' was not heard")
     if not heard:
         problems.append("Orca said nothing at all")
+    # An expectation whose step was never taken (a renamed step) checks nothing.
+    for name in EXPECTED:
+        if name not in heard:
+            problems.append(f"step '{name}' is expected but was not among the steps taken")
 
     # The password heard whole, once, never short by a character.
     said = " ".join(heard.get(PASSWORD_STEP, []))

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "fed_guids.h"
 #include "platform/tick_count.h"
@@ -56,6 +57,33 @@ TEST_F(RandomSourceTest, RandomBelowScalesOneWordByMultiplying) {
     std::mt19937 reference(5489);
     reference();
     EXPECT_EQ(NextRandomWord(), reference()) << "n " << c.n << " took other than one word";
+  }
+}
+
+TEST_F(RandomSourceTest, UnbiasedRandomBelowDrawsAgainForTheWordsThatWouldFavour) {
+  // For n = 1431655766 the lower half of n * word must reach 2^32 mod n =
+  // 1431655764, which about a third of words miss: of seed 5489's words the
+  // first four do, the fifth (545404204) and sixth (4161255391) do not.
+  const std::mt19937 reference(5489);
+  struct Case {
+    int32_t n;
+    std::vector<int32_t> want;  // successive draws from a fresh 5489 stream
+    size_t wordsUsed;
+  };
+  const Case kCases[] = {
+      {1431655766, {181801401, 1387085130}, 6},
+      // 2^32 mod 62 is 4: none of the first words is refused, and the
+      // results are RandomBelow's.
+      {62, {50, 8, 56}, 3},
+      {1, {0, 0}, 2},
+  };
+  for (const Case& c : kCases) {
+    ResetRandomSource();
+    RngSeed = 5489;
+    for (const int32_t want : c.want) EXPECT_EQ(UnbiasedRandomBelow(c.n), want) << "n " << c.n;
+    std::mt19937 next = reference;
+    next.discard(c.wordsUsed);
+    EXPECT_EQ(NextRandomWord(), next()) << "n " << c.n << ": not " << c.wordsUsed << " words used";
   }
 }
 
