@@ -16,5 +16,6 @@ bool CanGeneratePassword(const TDadIzi& options);
 std::string GeneratePassword(TDadIzi& options);
 
 // The pool before it is shuffled: the chosen sets in a fixed order, then the
-// user's characters, each code point once in order of first occurrence.
+// user's characters, each code point once in order of first occurrence and
+// none that IsRefusedCharacter refuses.
 std::u32string BuildPool(const TDadIzi& options);
