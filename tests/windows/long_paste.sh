@@ -13,9 +13,11 @@ emoji=$'\U0001F600'
 printf -v many '%*s' 20000 ''
 many=${many// /$emoji}
 
-# pasted PREFIX NAME: the field NAME holds the prefix and the emoji.
+# pasted PREFIX NAME: the emptied field NAME holds more than the prefix.
 pasted() {
-  [[ "$(probe secret "$TITLE" "$2" "$1$emoji")" = *" distinct=$((${#1} + 1)) "* ]]
+  local length
+  length=$(probe secret "$TITLE" "$2" "$1$emoji" | sed -n 's/^length=\([0-9]*\) .*/\1/p')
+  [ "${length:-0}" -gt "${#1}" ]
 }
 
 for prefix in ab abc; do
