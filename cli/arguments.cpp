@@ -13,6 +13,7 @@
 #include "cli/character_rules.h"
 #include "cli/quoted.h"
 #include "generator/password_generator.h"
+#include "generator/refused_characters.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -121,14 +122,9 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
 std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text) {
   if (!platform::IsValidUtf8(text)) return std::string(option) + ": the text is not valid UTF-8";
   for (const char32_t c : platform::DecodeUtf8(text)) {
-    // A line break or any other control character would split a password
-    // over lines or act on the terminal; many readers (editors, JSON tools,
-    // Python's splitlines) end a line at the two separators as well.
-    const char* what = c < 0x20 || (c >= 0x7F && c <= 0x9F) ? "a control character"
-                       : c == 0x2028                        ? "a line separator"
-                       : c == 0x2029                        ? "a paragraph separator"
-                                                            : nullptr;
-    if (what) {
+    // The window leaves these out of its pool without a word; here the user
+    // learns of it.
+    if (const char* what = RefusedCharacterKind(c)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
       return std::string(option) + ": " + code + " is " + what;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "generator/refused_characters.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -15,13 +16,6 @@ size_t SequenceLength(uint8_t lead) {
   if (lead < 0xE0) return 2;
   if (lead < 0xF0) return 3;
   return lead < 0xF5 ? 4 : 0;
-}
-
-// Characters a terminal acts on, or that readers take as a line end or use
-// to reorder the text on screen.
-bool NeedsEscape(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0x200E ||
-         c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // A byte as \xhh: a control character of ASCII, or a byte that is not UTF-8.
@@ -63,7 +57,7 @@ std::string Quoted(std::string_view argument) {
     const char32_t c = platform::DecodeUtf8(sequence).front();
     if (c == '\\')
       out += "\\\\";
-    else if (NeedsEscape(c))
+    else if (IsRefusedCharacter(c))  // acted on, a line end, reordering or unseen
       AppendEscape(out, c);
     else
       out += sequence;

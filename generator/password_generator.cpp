@@ -13,6 +13,7 @@
 
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
+#include "generator/refused_characters.h"
 #include "platform/utf8.h"
 #include "platform/wipe.h"
 
@@ -55,6 +56,7 @@ std::u32string BuildPool(const TDadIzi& options) {
     for (const char32_t c : pool) seenAscii.set(c);
     std::unordered_set<char32_t> seenOther;
     for (const char32_t c : platform::DecodeUtf8(options.CustomChars)) {
+      if (IsRefusedCharacter(c)) continue;
       const bool fresh = c < 128 ? !seenAscii.test(c) : seenOther.insert(c).second;
       if (c < 128) seenAscii.set(c);
       if (fresh) pool.push_back(c);
@@ -66,7 +68,9 @@ std::u32string BuildPool(const TDadIzi& options) {
 bool CanGeneratePassword(const TDadIzi& options) {
   if (options.MinLen < 1) return false;
   if (options.UseLower || options.UseUpper || options.UseDigits || options.UseSpecial) return true;
-  return !platform::DecodeUtf8(options.CustomChars).empty();
+  const std::u32string custom = platform::DecodeUtf8(options.CustomChars);
+  return std::any_of(custom.begin(), custom.end(),
+                     [](char32_t c) { return !IsRefusedCharacter(c); });
 }
 
 std::string GeneratePassword(TDadIzi& options) {

@@ -26,5 +26,6 @@ std::string GeneratePasswordFromPool(std::u32string pool, const TDadIzi& options
 void GeneratePasswordInto(std::string& password, std::u32string pool, const TDadIzi& options);
 
 // The pool before it is shuffled: the chosen sets in a fixed order, then the
-// user's characters, each code point once in order of first occurrence.
+// user's characters, each code point once in order of first occurrence and
+// none that IsRefusedCharacter refuses.
 std::u32string BuildPool(const TDadIzi& options);

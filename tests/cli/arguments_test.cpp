@@ -157,6 +157,21 @@ TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
       {{"--chars", "\xC2\x85"}, "--chars: U+0085 is a control character"},
       {{"--chars", "ab\xE2\x80\xA8"}, "--chars: U+2028 is a line separator"},
       {{"--chars", "\xE2\x80\xA9"}, "--chars: U+2029 is a paragraph separator"},
+      {{"--chars",
+        "\xEF\xBB\xBF"
+        "ab"},
+       "--chars: U+FEFF is a byte order mark"},
+      {{"--chars",
+        "a\xE2\x80\x8B"
+        "b"},
+       "--chars: U+200B is a zero-width character"},
+      {{"--chars",
+        "\xE2\x80\xAE"
+        "abc"},
+       "--chars: U+202E is a bidirectional control"},
+      {{"--chars", "\xD8\x9C"}, "--chars: U+061C is a bidirectional control"},
+      {{"--chars", "\xC2\xAD"}, "--chars: U+00AD is an invisible character"},
+      {{"--chars", "\xF3\xA0\x81\x81"}, "--chars: U+E0041 is an invisible character"},
       // Whatever an argument holds, the message is one printable line.
       {{"--count", "1\n2"}, "--count: '1\\n2' is not a number"},
       {{"--length", "\x1B[31mRED"}, "--length: '\\x1b[31mRED' is not a number"},

@@ -31,6 +31,11 @@ TEST(QuotedTest, ShowsWhatTheTerminalWouldObeyAsEscapes) {
       {"\xE2\x80\xAE"
        "abc\xE2\x81\xA6\xE2\x80\x8F",
        "'\\u202eabc\\u2066\\u200f'"},
+      {"\xD8\x9C", "'\\u061c'"},
+      // Characters that are not seen: the argument would look shorter.
+      {"a\xE2\x80\x8B"
+       "b\xEF\xBB\xBF",
+       "'a\\u200bb\\ufeff'"},
       // Bytes that are not UTF-8, one escape each: a lone and a cut-off
       // sequence, an overlong form, a surrogate, past U+10FFFF.
       {"a\xFF", "'a\\xff'"},

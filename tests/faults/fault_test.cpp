@@ -1,9 +1,10 @@
 // Faults and bad input met by the real window, built the way start-up builds
 // it (TApplication::CreateForm), on the offscreen platform: the GUID source
 // failing in the middle of Generate, and user characters that are long,
-// blank, control characters, outside the Basic Multilingual Plane, combining
-// or right-to-left. Passwords here come from the real random source, so
-// messages give counts and code point values of the input, never the result.
+// blank, control or invisible characters, outside the Basic Multilingual
+// Plane, combining or right-to-left. Passwords here come from the real random
+// source, so messages give counts and code point values of the input, never
+// the result.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,12 +191,15 @@ class FaultTest : public QObject {
   void badUserCharacters_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("classes");  // the four class boxes ticked as well
+    // The characters the pool leaves out although the field keeps them: those
+    // that end a line, act on a terminal, or are not seen (a decision: the
+    // command line refuses the same ones).
+    QTest::addColumn<QString>("leftOut");
 
     QString cjk;
     for (char16_t c = 0x4E00; c < 0x4E00 + 10000; ++c) cjk += QChar(c);
     QString emojiRun;
     for (int i = 0; i < 10000 / 2; ++i) emojiRun += QString::fromUtf8("\U0001F600");
-    const QString control = QString::fromUtf8("\t\x01\x07\x1b\x7f\u0085\u200b\ufeff");
     const QString nonBmp =
         QString::fromUtf8("\U0001F600\U0001F44D\U0001F3FD\U0001F1E9\U0001F1EA\U00010348");
     const QString combining = QString::fromUtf8("e\u0301a\u0300\u0302\u20dd\u0327");
@@ -207,24 +211,57 @@ class FaultTest : public QObject {
     loneSurrogates += QChar(0xD800);
     loneSurrogates += QStringLiteral("y");
     loneSurrogates += QChar(0xDC00);
+    // A paste of terminal colours, line ends and C0/C1 controls between letters.
+    QString controls = QString::fromUtf8(
+        "a\tb\x01"
+        "c\x07"
+        "d\x1b[31me\x7f"
+        "f\u0085g\r\nh");
+    controls += QChar(0);
+    controls += QString::fromUtf8("i\bj\vk\fl");
+    QString controlsLeftOut = QString::fromUtf8("\t\x01\x07\x1b\x7f\u0085\r\n\b\v\f");
+    controlsLeftOut += QChar(0);
+    const QString separators = QString::fromUtf8("x\u2028y\u2029z");
+    // Built by hand: QString::fromUtf8 would drop the first as a byte order mark.
+    const QString bom = QChar(0xFEFF) + QStringLiteral("ab") + QChar(0xFEFF);
+    const QString zeroWidth = QString::fromUtf8("a\u200bb\u200cc\u200dd\u2060e");
+    const QString bidi = QString::fromUtf8(
+        "\u202ex\u202ay\u202b\u202c\u202dz\u2066\u2067\u2068\u2069w\u200e\u200f\u061c");
+    const QString invisible = QString::fromUtf8("\u00adq\u034f\ufe0fr\U000E0041");
+    const QString onlyRefused = QString::fromUtf8("\t\x01\x07\x1b\x7f\u0085\u200b\ufeff\u202e");
+    const QString none;
 
     for (bool classes : {false, true}) {
       const char* with = classes ? " with classes" : "";
-      QTest::addRow("10000 distinct CJK%s", with) << cjk << classes;
-      QTest::addRow("10000 characters, one emoji%s", with) << emojiRun << classes;
-      QTest::addRow("only spaces%s", with) << QStringLiteral("     ") << classes;
-      QTest::addRow("control characters%s", with) << control << classes;
-      QTest::addRow("NUL between letters%s", with) << nul << classes;
-      QTest::addRow("outside the BMP%s", with) << nonBmp << classes;
-      QTest::addRow("combining marks%s", with) << combining << classes;
-      QTest::addRow("right-to-left%s", with) << rtl << classes;
-      QTest::addRow("lone surrogates%s", with) << loneSurrogates << classes;
+      QTest::addRow("10000 distinct CJK%s", with) << cjk << classes << none;
+      QTest::addRow("10000 characters, one emoji%s", with) << emojiRun << classes << none;
+      QTest::addRow("only spaces%s", with) << QStringLiteral("     ") << classes << none;
+      QTest::addRow("outside the BMP%s", with) << nonBmp << classes << none;
+      QTest::addRow("combining marks%s", with) << combining << classes << none;
+      QTest::addRow("lone surrogates%s", with) << loneSurrogates << classes << none;
+      QTest::addRow("right-to-left%s", with) << rtl << classes << QString::fromUtf8("\u202e\u200f");
+      QTest::addRow("control characters%s", with) << controls << classes << controlsLeftOut;
+      QTest::addRow("NUL between letters%s", with) << nul << classes << QString(QChar(0));
+      QTest::addRow("line and paragraph separators%s", with)
+          << separators << classes << QString::fromUtf8("\u2028\u2029");
+      QTest::addRow("byte order marks%s", with) << bom << classes << QString(QChar(0xFEFF));
+      QTest::addRow("zero-width characters%s", with)
+          << zeroWidth << classes << QString::fromUtf8("\u200b\u200c\u200d\u2060");
+      QTest::addRow("bidirectional controls%s", with)
+          << bidi << classes
+          << QString::fromUtf8(
+                 "\u202e\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069\u200e\u200f\u061c");
+      QTest::addRow("other invisible characters%s", with)
+          << invisible << classes << QString::fromUtf8("\u00ad\u034f\ufe0f\U000E0041");
+      QTest::addRow("nothing but refused characters%s", with)
+          << onlyRefused << classes << onlyRefused;
     }
   }
 
   void badUserCharacters() {
     QFETCH(QString, input);
     QFETCH(bool, classes);
+    QFETCH(QString, leftOut);
     for (QCheckBox* box : {Face(Form1->CheckBox2), Face(Form1->CheckBox3), Face(Form1->CheckBox4),
                            Face(Form1->CheckBox6)})
       box->setChecked(classes);
@@ -240,9 +277,16 @@ class FaultTest : public QObject {
     // What the pool may hold: the classes and the input's characters as the
     // window hands them over (UTF-8; a lone surrogate comes out replaced).
     QSet<char32_t> allowed = CodePoints(QString::fromUtf8(input.toUtf8()));
+    allowed.subtract(CodePoints(leftOut));
     if (classes) {
       for (auto set : {LowerSet, UpperSet, DigitSet, SpecialSet})
         for (char c : set) allowed.insert(static_cast<unsigned char>(c));
+    }
+    // The field keeps what the user gave, left-out characters and all.
+    QVERIFY(Face(Form1->Edit2)->text() == input);
+    if (allowed.isEmpty()) {
+      QVERIFY2(result.isEmpty(), qPrintable(Describe(input)));
+      return;
     }
 
     QVERIFY2(result.isValidUtf16(), qPrintable(Describe(input)));

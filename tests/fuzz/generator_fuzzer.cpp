@@ -23,6 +23,7 @@
 #include "generator/password_generator.h"
 #include "generator/random_source.h"
 #include "generator/random_source_testing.h"
+#include "generator/refused_characters.h"
 
 namespace {
 
@@ -191,7 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (given.UseUpper) add(UpperSet);
   if (given.UseDigits) add(DigitSet);
   if (given.UseSpecial) add(SpecialSet);
-  for (char32_t cp : DecodeSkipping(given.CustomChars)) pool.insert(cp);
+  // Characters a password may not hold are left out of the pool.
+  for (char32_t cp : DecodeSkipping(given.CustomChars))
+    if (!IsRefusedCharacter(cp)) pool.insert(cp);
 
   std::vector<char32_t> chars;
   if (!DecodeStrict(password, chars)) Fail("result is valid UTF-8");

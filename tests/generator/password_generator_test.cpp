@@ -66,6 +66,11 @@ TEST(BuildPoolTest, SetsInFixedOrderThenUserCharactersEachOnce) {
                "9\xC3"
                "a\xFF\xE2\x82\xAC"),
        U"0123456789a\u20AC"},
+      {"refused characters left out",
+       CustomOnly(1, true,
+                  "a\tb\x1B\xC2\x85\xE2\x80\xA8\xEF\xBB\xBF\xE2\x80\x8B\xE2\x80\xAE"
+                  "c"),
+       U"abc"},
       {"nothing chosen", Options(1, 1, false, false, false, false, true), U""},
   };
   for (const Case& c : kCases) EXPECT_EQ(BuildPool(c.options), c.want) << c.name;
@@ -89,6 +94,7 @@ TEST_F(GeneratePasswordTest, NormalisesLengthsAndGivesNothingWhenNothingCanBeDra
       {"max below min", Options(12, 8, true, true, true, false, true), 12, 12, 12},
       {"no pool", Options(5, 3, false, false, false, false, true), 5, 5, 0},
       {"pool of invalid bytes only", CustomOnly(3, true, "\xFF\xC0\x80\xED\xA0\x80"), 3, 3, 0},
+      {"refused user characters only", CustomOnly(3, true, "\n\xE2\x80\x8F\xEF\xBB\xBF"), 3, 3, 0},
       {"user characters only",
        CustomOnly(2, true,
                   "\xFF"

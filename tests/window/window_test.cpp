@@ -649,14 +649,21 @@ class WindowTest : public QObject {
     }
   }
 
-  void generateKeepsALeadingZeroWidthNoBreakSpace() {
-    // U+FEFF is also the byte order mark, which a UTF-8 decoder may drop from
-    // the start of its input: a pool of it alone puts it first.
+  void byteOrderMarkStaysInTheFieldsButNotInPasswords() {
+    // U+FEFF is not seen, so the pool leaves it out (a decision: a password
+    // would look shorter than it is); the field keeps it as pasted.
     ShowForm();
     SetChoice(false, false, false, false, true, "");
     Face(Form->Edit2)->setText(QString(QChar(0xFEFF)));  // as pasted: it has no key
     Generate();
-    QCOMPARE(Face(Form->Edit1)->text(), QString(15, QChar(0xFEFF)));
+    QCOMPARE(Face(Form->Edit1)->text(), QString());
+    QCOMPARE(Face(Form->Edit2)->text(), QString(QChar(0xFEFF)));
+    // It is also the byte order mark, which a UTF-8 decoder may drop from the
+    // start of its input: text set in a field keeps it.
+    Form->Edit1->SetText(
+        "\xEF\xBB\xBF"
+        "ab");
+    QCOMPARE(Face(Form->Edit1)->text(), QChar(0xFEFF) + QStringLiteral("ab"));
   }
 
   void generateTwiceReplacesTheFirst() {

@@ -1,11 +1,15 @@
 #include "toolkit/qt/application.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/qt/accessible_description.h"
@@ -14,6 +18,7 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
+#include "toolkit/qt/session_checks.h"
 
 namespace {
 
@@ -21,6 +26,58 @@ constexpr int kExitAfterError = 1;
 
 QtApplication* Face(TFaceObject* face) {
   return static_cast<QtApplication*>(face->object.data());
+}
+
+[[noreturn]] void CannotStart(const std::string& reason) {
+  std::cerr << QCoreApplication::applicationName().toStdString() << ": " << reason << std::endl;
+  // Qt may be half made: nothing of it is to be torn down.
+  std::_Exit(kExitAfterError);
+}
+
+// Settles the environment Qt reads, or ends the program with one line.
+void PrepareSession(const SessionEnvironment& env) {
+  if (const std::optional<std::string> problem = ScaleSettingProblem(env)) CannotStart(*problem);
+  const QString userBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
+  const bool userBusExists =
+      qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && QFileInfo(userBus).exists();
+  if (const std::optional<std::string> address = BusAddressToSet(env, userBusExists))
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(*address));
+}
+
+// While Qt starts its platform, its messages are held back: if no platform
+// starts, Qt says so over several lines and aborts, and one line of ours
+// stands for them. Once it has started they go out as ever.
+struct HeldMessage {
+  QtMsgType type;
+  const char* file;
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+std::vector<HeldMessage> heldMessages;
+std::vector<PlatformAttempt> platformsTried;
+QtMessageHandler passOn = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (const std::optional<PlatformAttempt> attempt = ReadPlatformAttempt(text.toStdString()))
+    platformsTried.push_back(*attempt);
+  if (type == QtFatalMsg)
+    CannotStart(NoWindowSystemMessage(platformsTried, ReadSessionEnvironment()));
+  heldMessages.push_back(
+      {type, context.file, context.line, context.function, context.category, text});
+}
+
+QtApplication* StartQt(int& argc, char** argv) {
+  PrepareSession(ReadSessionEnvironment());
+  passOn = qInstallMessageHandler(HoldMessage);
+  auto* app = new QtApplication(argc, argv);
+  qInstallMessageHandler(passOn);
+  for (const HeldMessage& m : heldMessages)
+    qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+  heldMessages.clear();
+  platformsTried.clear();
+  return app;
 }
 
 }  // namespace
@@ -51,8 +108,7 @@ void TApplication::SetProgramName(const std::string& name) {
   QGuiApplication::setDesktopFileName(QString::fromStdString(name));
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : face_(new TFaceObject{new QtApplication(argc, argv)}) {
+TApplication::TApplication(int& argc, char** argv) : face_(new TFaceObject{StartQt(argc, argv)}) {
   Application = this;
 }
 

@@ -22,6 +22,7 @@
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
+#include "toolkit/qt/whole_characters.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ std::unique_ptr<TComponent> ComponentFor(QObject* object) {
   if (qobject_cast<QMenu*>(object) || qobject_cast<QAction*>(object))
     return std::make_unique<TMenuItem>(name, face);
   if (auto* edit = qobject_cast<QLineEdit*>(object);
-      edit != nullptr && qobject_cast<SpinEditWidget*>(edit->parent()) == nullptr)
+      edit != nullptr && qobject_cast<SpinEditWidget*>(edit->parent()) == nullptr) {
+    KeepWholeCharacters(edit);
     return std::make_unique<TEdit>(name, face);
+  }
   delete face;
   return nullptr;
 }

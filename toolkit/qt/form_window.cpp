@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/qt/centring.h"
 #include "toolkit/qt/form_loader.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
@@ -149,9 +150,7 @@ void FormWindow::centreOnScreen() {
   // knows them before the window is mapped (elsewhere they count as zero).
   create();
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const QSize outer = size().grownBy(frame);
-  move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, outer, screen->availableGeometry())
-           .topLeft());
+  move(CentredTopLeft(screen->availableGeometry(), size(), frame));
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -66,3 +66,20 @@ void SetWindowTextUtf8(HWND window, const std::string& text) {
   SetWindowTextW(window, wide.c_str());
   platform::Wipe(wide.data(), wide.size() * sizeof(wchar_t));
 }
+
+void DropCutHalf(HWND edit) {
+  const int length = GetWindowTextLengthW(edit);
+  // Only a cut leaves the text at the limit.
+  if (length < static_cast<int>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0))) return;
+  DWORD caret = 0;
+  SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  if (caret == 0 || caret > static_cast<DWORD>(length)) return;
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), length + 1)));
+  const bool lone = caret <= text.size() && IS_HIGH_SURROGATE(text[caret - 1]) &&
+                    (caret == text.size() || !IS_LOW_SURROGATE(text[caret]));
+  platform::Wipe(text.data(), text.size() * sizeof(wchar_t));
+  if (!lone) return;
+  SendMessageW(edit, EM_SETSEL, caret - 1, caret);
+  SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+}

@@ -52,3 +52,8 @@ std::string Narrow(const std::wstring& text);
 // text may be a password.
 std::string WindowText(HWND window);
 void SetWindowTextUtf8(HWND window, const std::string& text);
+
+// A paste past an edit's limit is cut after so many UTF-16 units, which can
+// leave half of a character before the caret; this drops that half, so the
+// cut falls between characters. Called when the edit's text has changed.
+void DropCutHalf(HWND edit);

@@ -545,6 +545,8 @@ void FormWindow::Command(WPARAM wParam, LPARAM lParam) {
   const UINT code = HIWORD(wParam);
   if (face->className == "TSpinEdit" && code == EN_CHANGE) {
     SpinEditTextChanged(face);
+  } else if (face->className == "QLineEdit" && code == EN_CHANGE) {
+    DropCutHalf(face->window);
   } else if (face->className == "QCheckBox" && code == BN_CLICKED) {
     RaiseEvent(face, "toggled(bool)");
     RaiseEvent(face, "clicked()");

@@ -1,0 +1,19 @@
+#pragma once
+
+// Characters a password may not hold, whatever the user gives: those that
+// end a line or act on a terminal (controls, the line and paragraph
+// separators), and those that are not seen, so that a password would be
+// shorter on screen than it is or read in another order than it is typed
+// (the byte order mark, the zero-width characters, the bidirectional
+// controls and the other characters Unicode marks as ignorable in display).
+// The command line refuses them in its user characters; the pool leaves them
+// out, so the window's field may hold them without harm.
+
+// What kind of refused character `c` is ("a control character", "a
+// bidirectional control"), to name in a message; nullptr when a password may
+// hold it.
+const char* RefusedCharacterKind(char32_t c);
+
+inline bool IsRefusedCharacter(char32_t c) {
+  return RefusedCharacterKind(c) != nullptr;
+}
