@@ -120,7 +120,10 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
 
 // The window skips bytes that are not UTF-8; a command line says so.
 std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text) {
-  if (!platform::IsValidUtf8(text)) return std::string(option) + ": the text is not valid UTF-8";
+  // On Windows only a lone surrogate of the UTF-16 argument gets here.
+  if (!platform::IsValidUtf8(text))
+    return std::string(option) +
+           (kWindowsCommandLine ? ": the text is not valid UTF-16" : ": the text is not valid UTF-8");
   for (const char32_t c : platform::DecodeUtf8(text)) {
     // The window leaves these out of its pool without a word; here the user
     // learns of it.
@@ -162,6 +165,10 @@ std::optional<std::string> SetLengths(const GivenLengths& given, TDadIzi& option
          ": lower the minimum with --min-length as well, or give --length";
 }
 
+// "-?", and "/?" on Windows, ask for the help out of habit: they stay
+// unknown options, with a pointer to the one that gives it.
+constexpr char kHelpHint[] = "; try --help";
+
 bool IsOptionCode(int code) {
   return std::any_of(std::begin(kCliOptions), std::end(kCliOptions),
                      [code](const CliOption& o) { return o.code == code; });
@@ -179,7 +186,7 @@ std::string OptionError(int code, int letter, std::string_view given) {
   if (code == ':' && !valueGiven)
     return "option " + Quoted(given.starts_with("--") ? longName : shortName) + " needs a value";
   if (letter != 0 && IsOptionCode(letter)) return "option " + Quoted(longName) + " takes no value";
-  if (letter != 0) return "unknown option " + Quoted(shortName);
+  if (letter != 0) return "unknown option " + Quoted(shortName) + (letter == '?' ? kHelpHint : "");
   int matches = 0;
   for (const CliOption& o : kCliOptions)
     if (std::string_view(o.name).starts_with(longName.substr(2))) ++matches;
@@ -312,7 +319,10 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
     }
   }
   if (optind < argc) {
-    parsed.error = "unexpected argument " + Quoted(args[optind]);
+    const std::string_view extra = args[optind];
+    parsed.error = kWindowsCommandLine && extra == "/?"
+                       ? "unknown option " + Quoted(extra) + kHelpHint
+                       : "unexpected argument " + Quoted(extra);
     return parsed;
   }
   const std::optional<std::string> lengthError = SetLengths(lengths, options);

@@ -3,7 +3,6 @@
 
 #include "cli/run.h"
 #include "generator/random_source.h"
-#include "platform/output.h"
 #include "platform/process_guard.h"
 #include "platform/utf8.h"
 
@@ -14,14 +13,11 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> text;
   text.reserve(static_cast<size_t>(argc));
   for (int i = 0; i < argc; ++i) {
-    // wchar_t is a UTF-16 unit on Windows.
+    // wchar_t is a UTF-16 unit on Windows. A lone surrogate is kept, not
+    // turned into U+FFFD, which would pass for what was typed: the parser
+    // refuses it as not text and names the option it was given to.
     const std::u16string_view arg(reinterpret_cast<const char16_t*>(argv[i]));
-    // Not turned into U+FFFD: a changed argument would pass for what was typed.
-    if (!platform::IsValidUtf16(arg)) {
-      platform::WriteAll(2, "password-generator-cli: an argument is not valid Unicode text\n");
-      return 2;
-    }
-    text.push_back(platform::Utf16ToUtf8(arg));
+    text.push_back(platform::Utf16ToUtf8KeepingLoneSurrogates(arg));
   }
   std::vector<char*> args;
   for (std::string& arg : text) args.push_back(arg.data());

@@ -18,6 +18,15 @@ size_t SequenceLength(uint8_t lead) {
   return lead < 0xF5 ? 4 : 0;
 }
 
+// The lone surrogate of a UTF-16 argument that the conversion kept in
+// `sequence`, or 0.
+char32_t KeptSurrogate(std::string_view sequence) {
+  if (sequence.size() != 3) return 0;
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(sequence[i]); };
+  if (byte(0) != 0xED || byte(1) < 0xA0 || byte(1) > 0xBF || (byte(2) & 0xC0) != 0x80) return 0;
+  return char32_t{0xD000} | char32_t{byte(1) & 0x3Fu} << 6 | char32_t{byte(2) & 0x3Fu};
+}
+
 // A byte as \xhh: a control character of ASCII, or a byte that is not UTF-8.
 void AppendByte(std::string& out, uint8_t byte) {
   char escape[8];
@@ -49,6 +58,11 @@ std::string Quoted(std::string_view argument) {
     const auto lead = static_cast<uint8_t>(argument.front());
     const size_t length = SequenceLength(lead);
     const std::string_view sequence = argument.substr(0, length);
+    if (const char32_t surrogate = KeptSurrogate(sequence); kWindowsCommandLine && surrogate) {
+      AppendEscape(out, surrogate);
+      argument.remove_prefix(length);
+      continue;
+    }
     if (length == 0 || sequence.size() < length || !platform::IsValidUtf8(sequence)) {
       AppendByte(out, lead);
       argument.remove_prefix(1);

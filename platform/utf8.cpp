@@ -97,7 +97,9 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
   }
 }
 
-std::string Utf16ToUtf8(std::u16string_view text) {
+namespace {
+
+std::string FromUtf16(std::u16string_view text, bool keepLoneSurrogates) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
@@ -106,10 +108,21 @@ std::string Utf16ToUtf8(std::u16string_view text) {
       AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
     } else {
-      AppendUtf8(out, IsSurrogate(unit) ? U'\uFFFD' : char32_t{unit});
+      // A surrogate's value takes the three-byte form as any other unit's.
+      AppendUtf8(out, IsSurrogate(unit) && !keepLoneSurrogates ? U'\uFFFD' : char32_t{unit});
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  return FromUtf16(text, false);
+}
+
+std::string Utf16ToUtf8KeepingLoneSurrogates(std::u16string_view text) {
+  return FromUtf16(text, true);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

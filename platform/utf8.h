@@ -23,6 +23,12 @@ void AppendUtf8(std::string& text, char32_t codePoint);
 std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view text);
 
+// UTF-16 to UTF-8, but a lone surrogate keeps its value, in three bytes
+// that no UTF-8 reader takes for a character (ED A0..BF 80..BF). A reader
+// that checks its text then refuses it where it reads it, as it would bytes
+// that are not text; U+FFFD would pass for what was given.
+std::string Utf16ToUtf8KeepingLoneSurrogates(std::u16string_view text);
+
 // Whether `text` is well-formed UTF-16: every surrogate in a high-low pair.
 bool IsValidUtf16(std::u16string_view text);
 

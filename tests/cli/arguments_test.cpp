@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/quoted.h"
+
 namespace {
 
 // getopt_long may reorder what it is given, so every parse gets fresh copies.
@@ -101,6 +103,8 @@ TEST(ParseArgumentsTest, GoodArgumentsGiveTheRequest) {
 }
 
 TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
+  const std::string kNotText = kWindowsCommandLine ? "--chars: the text is not valid UTF-16"
+                                                   : "--chars: the text is not valid UTF-8";
   struct Case {
     std::initializer_list<std::string> args;
     std::string error;
@@ -147,10 +151,24 @@ TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
       {{"-n"}, "option '-n' needs a value"},
       {{"-en"}, "option '-n' needs a value"},
       {{"20"}, "unexpected argument '20'"},
-      {{"--chars", "a\xFF"}, "--chars: the text is not valid UTF-8"},
-      {{"--chars", "\xC3"}, "--chars: the text is not valid UTF-8"},
-      {{"--chars", "\xC0\xAF"}, "--chars: the text is not valid UTF-8"},
-      {{"--chars", "\xED\xA0\x80"}, "--chars: the text is not valid UTF-8"},
+      {{"--chars", "a\xFF"}, kNotText},
+      {{"--chars", "\xC3"}, kNotText},
+      {{"--chars", "\xC0\xAF"}, kNotText},
+      // A lone surrogate, as the UTF-16 argument's conversion keeps it.
+      {{"--chars", "\xED\xA0\x80"}, kNotText},
+      {{"-cab\xED\xB0\x80"}, kNotText},
+      {{"--count", "\xED\xA0\x80"},
+       kWindowsCommandLine ? "--count: '\\ud800' is not a number"
+                           : "--count: '\\xed\\xa0\\x80' is not a number"},
+      {{"--\xED\xBF\xBF"},
+       kWindowsCommandLine ? "unknown option '--\\udfff'" : "unknown option '--\\xed\\xbf\\xbf'"},
+      // Help asked for out of habit gets a pointer to it.
+      {{"-?"}, "unknown option '-?'; try --help"},
+      {{"-e?"}, "unknown option '-?'; try --help"},
+      {{"/?"},
+       kWindowsCommandLine ? "unknown option '/?'; try --help" : "unexpected argument '/?'"},
+      {{"--count", "3", "/?"},
+       kWindowsCommandLine ? "unknown option '/?'; try --help" : "unexpected argument '/?'"},
       {{"--chars", "a\nb"}, "--chars: U+000A is a control character"},
       {{"--chars", "\t"}, "--chars: U+0009 is a control character"},
       {{"--chars", "\x7F"}, "--chars: U+007F is a control character"},

@@ -75,6 +75,35 @@ for row in "${cases[@]}"; do
   [ "$(cat "$WORK/err")" = "$want_err" ] || fail "[$args] stderr is not '$want_err'"
 done
 
+# Help asked for out of habit: "-?" everywhere, "/?" on Windows.
+for given in '-?' '/?'; do
+  run "$given"
+  want="unknown option '$given'; try --help"
+  [ "$given" = '/?' ] && [ ${#EMULATOR[@]} -eq 0 ] && want="unexpected argument '/?'"
+  { [ "$status" = 2 ] && [ ! -s "$WORK/out" ] && [ "$(cat "$WORK/err")" = "password-generator-cli: $want" ]; } ||
+    fail "[$given] status $status, or a password, or not '$want'"
+done
+
+# A lone surrogate, which only a UTF-16 command line can carry, is refused
+# by the option it was given to; a pair passes whole.
+if [ -n "${CLI_SPAWN_UTF16:-}" ]; then
+  utf16=(
+    "2|password-generator-cli: --chars: the text is not valid UTF-16|--chars|ab\uD800"
+    "2|password-generator-cli: --count: '\\udc00' is not a number|--count|\uDC00"
+    "2|password-generator-cli: --length: '1\\ud83d' is not a number|-l1\uD83D"
+    "2|password-generator-cli: unknown option '--\\udfff'|--\uDFFF"
+    "0||--no-lower|--no-upper|--no-digits|--no-special|-l1|--chars|\uD83D\uDD11"
+  )
+  for row in "${utf16[@]}"; do
+    IFS='|' read -r -a args <<<"$row"
+    "${EMULATOR[@]}" "$CLI_SPAWN_UTF16" "$PROGRAM" "${args[@]:2}" >"$WORK/out" 2>"$WORK/err"
+    status=$?
+    [ "$status" = "${args[0]}" ] || fail "[${args[*]:2}] status $status, want ${args[0]}"
+    [ "$(cat "$WORK/err")" = "${args[1]}" ] || fail "[${args[*]:2}] stderr is not '${args[1]}'"
+  done
+  [ "$(cat "$WORK/out")" = $'\U0001F511' ] || fail "a surrogate pair did not arrive whole"
+fi
+
 # Invalid UTF-8 and control characters need bytes that a row can't carry.
 # A Windows program's command line is UTF-16: no bytes reach it unconverted.
 if [ ${#EMULATOR[@]} -eq 0 ]; then

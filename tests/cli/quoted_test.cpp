@@ -44,7 +44,12 @@ TEST(QuotedTest, ShowsWhatTheTerminalWouldObeyAsEscapes) {
        "x",
        "'\\xe2\\x82x'"},
       {"\xC0\xAF", "'\\xc0\\xaf'"},
-      {"\xED\xA0\x80", "'\\xed\\xa0\\x80'"},
+      {"\xED\xA0\x80", kWindowsCommandLine ? "'\\ud800'" : "'\\xed\\xa0\\x80'"},
+      // On Windows, lone surrogates of a UTF-16 argument, high and low, and
+      // the bytes of one cut off.
+      {"a\xED\xAF\xBF\xED\xB0\x80",
+       kWindowsCommandLine ? "'a\\udbff\\udc00'" : "'a\\xed\\xaf\\xbf\\xed\\xb0\\x80'"},
+      {"\xED\xA0", "'\\xed\\xa0'"},
       {"\xF4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
       {"\x80\xC3\xA9", "'\\x80\xC3\xA9'"},
   };

@@ -90,26 +90,43 @@ TEST(Utf8Test, Utf16RoundTripsAndMarksLoneSurrogates) {
     const char* name;
     std::u16string utf16;
     std::string utf8;
+    // With the lone surrogates kept; empty: as utf8.
+    std::string kept;
   };
   const Case kCases[] = {
-      {"ascii and accents", u"Qu\u00E9", "Qu\xC3\xA9"},
-      {"last before surrogates and first after", u"\uD7FF\uE000", "\xED\x9F\xBF\xEE\x80\x80"},
-      {"surrogate pair", u"\U0001F511", "\xF0\x9F\x94\x91"},
-      {"highest code point", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+      {"ascii and accents", u"Qu\u00E9", "Qu\xC3\xA9", ""},
+      {"last before surrogates and first after", u"\uD7FF\uE000", "\xED\x9F\xBF\xEE\x80\x80", ""},
+      {"surrogate pair", u"\U0001F511", "\xF0\x9F\x94\x91", ""},
+      {"highest code point", u"\U0010FFFF", "\xF4\x8F\xBF\xBF", ""},
       {"lone high surrogate before a letter",
        {0xD800, u'a'},
        "\xEF\xBF\xBD"
+       "a",
+       "\xED\xA0\x80"
        "a"},
-      {"lone high surrogate at the end", {u'a', 0xDBFF}, "a\xEF\xBF\xBD"},
-      {"lone low surrogate", {0xDC00, 0xD800}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"empty", u"", ""},
+      {"lone high surrogate at the end", {u'a', 0xDBFF}, "a\xEF\xBF\xBD", "a\xED\xAF\xBF"},
+      {"lone low surrogate",
+       {0xDC00, 0xD800},
+       "\xEF\xBF\xBD\xEF\xBF\xBD",
+       "\xED\xB0\x80\xED\xA0\x80"},
+      {"pair after a lone low surrogate",
+       {0xDFFF, 0xD83D, 0xDD11},
+       "\xEF\xBF\xBD\xF0\x9F\x94\x91",
+       "\xED\xBF\xBF\xF0\x9F\x94\x91"},
+      {"empty", u"", "", ""},
   };
   const std::string replacement = "\xEF\xBF\xBD";
   for (const Case& c : kCases) {
     EXPECT_EQ(platform::Utf16ToUtf8(c.utf16), c.utf8) << c.name;
+    EXPECT_EQ(platform::Utf16ToUtf8KeepingLoneSurrogates(c.utf16), c.kept.empty() ? c.utf8 : c.kept)
+        << c.name;
     // Without U+FFFD the text was well-formed UTF-16 and goes back to it.
     const bool wellFormed = c.utf8.find(replacement) == std::string::npos;
     EXPECT_EQ(platform::IsValidUtf16(c.utf16), wellFormed) << c.name;
+    // What is kept is never taken for text.
+    EXPECT_EQ(platform::IsValidUtf8(platform::Utf16ToUtf8KeepingLoneSurrogates(c.utf16)),
+              wellFormed)
+        << c.name;
     if (wellFormed) {
       EXPECT_TRUE(platform::Utf8ToUtf16(c.utf8) == c.utf16) << c.name;
     }
