@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "toolkit/win32/application_window.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
 
@@ -59,6 +60,7 @@ TApplication::TApplication(int&, char**) {
 TApplication::~TApplication() {
   // Each form leaves the list as it is freed.
   while (!forms_.empty()) delete forms_.back();
+  application_window::Destroy();
   Application = nullptr;
   CoUninitialize();
 }
@@ -67,6 +69,7 @@ void TApplication::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS |
                                                      ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
+  application_window::Create(title_);
 }
 
 int TApplication::Run() {
