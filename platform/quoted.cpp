@@ -77,7 +77,12 @@ std::string Escaped(std::string_view text, std::size_t maxBytes) {
 }
 
 std::string Quoted(std::string_view text, std::size_t maxBytes) {
-  return "'" + Escaped(text, maxBytes) + "'";
+  // Appended, not "'" + ...: mingw's GCC 12 at -O3 warns of an overlap in
+  // the prepending form that cannot happen (-Wrestrict).
+  std::string quoted = "'";
+  quoted += Escaped(text, maxBytes);
+  quoted += '\'';
+  return quoted;
 }
 
 }  // namespace platform

@@ -28,7 +28,11 @@ std::string Shown(std::string_view name) {
   return platform::Quoted(name, kNameShown);
 }
 std::string Tag(std::string_view name) {
-  return "<" + platform::Escaped(name, kNameShown) + ">";
+  // Appended, not "<" + ...: see platform::Quoted.
+  std::string tag = "<";
+  tag += platform::Escaped(name, kNameShown);
+  tag += '>';
+  return tag;
 }
 
 std::string_view Trimmed(std::string_view text) {
