@@ -31,6 +31,10 @@ struct TFaceObject {
   // The class the description gave it ("QCheckBox"), or "QAction" for a menu
   // command; it decides which events it has.
   std::string className;
+  // A picture that describes another control to screen readers while it is
+  // shown: that control's window, and what it says (the picture's hint).
+  HWND describes = nullptr;
+  std::string description;
   // What a control's notification (WM_COMMAND's code) means for it.
   void (*onCommand)(TFaceObject& face, UINT code) = nullptr;
 

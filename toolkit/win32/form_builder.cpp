@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,8 @@
 #include "toolkit/control_order.h"
 #include "toolkit/form.h"
 #include "toolkit/hint_timing.h"
-#include "toolkit/win32/accessible_name.h"
+#include "toolkit/vocabulary.h"
+#include "toolkit/win32/accessible_annotations.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/pictures.h"
@@ -256,39 +256,25 @@ std::unique_ptr<TComponent> MakeComponent(const std::string& name, TFaceObject* 
   return std::make_unique<T>(name, face);
 }
 
-// One row per kind of control the description may hold: how its window is
-// made, the component the handlers see, and the events it raises.
+// One row per kind of control: how its window is made and the component the
+// handlers see. Which classes are of which kind, and the events each raises,
+// is the vocabulary's.
 struct ControlKind {
-  std::string_view className;
+  vocabulary::Kind kind;
   void (*create)(ControlSite& site);
   std::unique_ptr<TComponent> (*component)(const std::string& name, TFaceObject* face);
-  std::set<std::string, std::less<>> events;
 };
 
 const ControlKind kControlKinds[] = {
-    {"QGroupBox", CreateGroupBox, MakeComponent<TGroupBox>, {}},
-    {"QLabel", CreateLabel, MakeComponent<TLabel>, {}},
-    {"QCheckBox", CreateCheckBox, MakeComponent<TCheckBox>, {"toggled(bool)", "clicked()"}},
-    {"QLineEdit", CreateEdit, MakeComponent<TEdit>, {}},
-    {"TSpinEdit", CreateSpinEditControl, MakeComponent<TSpinEdit>, {"OnChange()"}},
-    {"TImage", CreateImage, MakeComponent<TImage>, {}},
-    {"TBevel", CreateBevel, MakeComponent<TBevel>, {}},
-    {"TBitBtn", CreateButton, MakeComponent<TBitBtn>, {"clicked()"}},
-    {"QPushButton", CreateButton, MakeComponent<TBitBtn>, {"clicked()"}},
+    {vocabulary::Kind::GroupBox, CreateGroupBox, MakeComponent<TGroupBox>},
+    {vocabulary::Kind::Label, CreateLabel, MakeComponent<TLabel>},
+    {vocabulary::Kind::CheckBox, CreateCheckBox, MakeComponent<TCheckBox>},
+    {vocabulary::Kind::Edit, CreateEdit, MakeComponent<TEdit>},
+    {vocabulary::Kind::SpinEdit, CreateSpinEditControl, MakeComponent<TSpinEdit>},
+    {vocabulary::Kind::Image, CreateImage, MakeComponent<TImage>},
+    {vocabulary::Kind::Bevel, CreateBevel, MakeComponent<TBevel>},
+    {vocabulary::Kind::BitBtn, CreateButton, MakeComponent<TBitBtn>},
 };
-
-// The events of what is no control: the form itself and a menu command.
-const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kOtherEvents = {
-    {"QMainWindow", {"OnShow()", "OnActivate()"}},
-    {"QAction", {"triggered()"}},
-};
-
-const std::set<std::string, std::less<>>* EventsOf(std::string_view className) {
-  for (const ControlKind& kind : kControlKinds)
-    if (kind.className == className) return &kind.events;
-  const auto other = kOtherEvents.find(className);
-  return other != kOtherEvents.end() ? &other->second : nullptr;
-}
 
 class Builder {
  public:
@@ -300,6 +286,7 @@ class Builder {
  private:
   void CreateControl(const fd::Widget& widget, RECT place);
   void CreateNameLabel(const fd::Widget& widget, RECT place);
+  void LendDescription(const fd::Widget& widget);
   void BuildMenu(const fd::FormDescription& description, const fd::Widget& menuBar);
   void AddHint(HWND control, const std::string& text);
   void BindEvents(const std::vector<fd::Connection>& connections, const std::string& rootName);
@@ -341,7 +328,23 @@ void Builder::Build(const fd::FormDescription& description, const FormFrame& fra
   }
   // Last, beneath the controls they frame.
   for (const Placed& p : groupBoxes) CreateControl(*p.widget, p.place);
+  for (const Placed& p : placed) LendDescription(*p.widget);
   BindEvents(description.connections, description.root.name);
+}
+
+void Builder::LendDescription(const fd::Widget& widget) {
+  const std::string target = Text(widget.properties, "accessibleDescriptionFor");
+  if (target.empty()) return;
+  const TComponent* described = form_.FindComponent(target);
+  if (described == nullptr || described->Face()->window == nullptr)
+    throw std::runtime_error("form description of class " + form_.ClassName() + ": " + widget.name +
+                             " describes " + target + ", which is no control");
+  TFaceObject* face = form_.FindComponent(widget.name)->Face();
+  face->describes = described->Face()->window;
+  face->description = Text(widget.properties, "toolTip");
+  // Made visible unless the description hid it; the form is not shown yet.
+  if (GetWindowLongW(face->window, GWL_STYLE) & WS_VISIBLE)
+    Annotations().SetDescription(face->describes, face->description);
 }
 
 void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
@@ -358,9 +361,11 @@ void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
 }
 
 void Builder::CreateControl(const fd::Widget& widget, RECT place) {
-  const auto kind =
-      std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
-                   [&](const ControlKind& k) { return k.className == widget.className; });
+  const vocabulary::Class* known = vocabulary::FindClass(widget.className);
+  const auto kind = known == nullptr
+                        ? std::end(kControlKinds)
+                        : std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
+                                       [&](const ControlKind& k) { return k.kind == known->kind; });
   if (kind == std::end(kControlKinds))
     throw std::runtime_error("form description of class " + form_.ClassName() +
                              " could not be read: no control of class " + widget.className);
@@ -378,7 +383,7 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   // property services say it once more, to readers that ask them.
   const std::string accessibleName = Text(widget.properties, "accessibleName");
   if (!accessibleName.empty() && widget.className != "TImage")
-    SetAccessibleName(control, accessibleName);
+    Annotations().SetName(control, accessibleName);
   const std::string hint = Text(widget.properties, "toolTip");
   if (!hint.empty()) AddHint(control, hint);
   controls_.byWindow[control] = face.get();
@@ -409,7 +414,7 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
       auto face = std::make_unique<TFaceObject>();
       face->menu = menu;
       face->command = next++;
-      face->className = "QAction";
+      face->className = std::string(vocabulary::kActionClass);
       if (!AppendMenuW(menu, MF_STRING, face->command,
                        Wide(Text(action->properties, "text")).c_str()))
         throw std::runtime_error("the menu entry " + name + " could not be made: error " +
@@ -477,8 +482,9 @@ void Builder::BindEvents(const std::vector<fd::Connection>& connections,
     if (sender == nullptr || c.receiver != rootName)
       throw std::runtime_error(described + ": no such component");
     TFaceObject* face = sender->Face();
-    const auto* events = EventsOf(sender == &form_ ? "QMainWindow" : face->className);
-    if (events == nullptr || !events->contains(c.signal))
+    const vocabulary::Class* known = sender == &form_ ? &vocabulary::ClassOf(vocabulary::Kind::Form)
+                                                      : vocabulary::FindClass(face->className);
+    if (known == nullptr || !known->Raises(c.signal))
       throw std::runtime_error(described + ": no such event");
     const TNotifyEvent* handler = c.slot.size() > 2 && c.slot.ends_with("()")
                                       ? form_.MethodAddress(c.slot.substr(0, c.slot.size() - 2))
