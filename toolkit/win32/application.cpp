@@ -45,6 +45,9 @@ TaskDialogIndirectFunction TaskDialogIndirectOrNull() {
       reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")));
 }
 
+// Whether this thread's COM was started here, and so is to be ended here.
+bool comStarted = false;
+
 }  // namespace
 
 void TApplication::SetProgramName(const std::string&) {
@@ -53,8 +56,10 @@ void TApplication::SetProgramName(const std::string&) {
 
 TApplication::TApplication(int&, char**) {
   Application = this;
-  // The accessibility property services are COM objects.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // The accessibility annotation services are COM objects. Without COM
+  // (another part of the process chose another apartment) screen readers
+  // hear less, and the program still runs.
+  comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 TApplication::~TApplication() {
@@ -62,7 +67,8 @@ TApplication::~TApplication() {
   while (!forms_.empty()) delete forms_.back();
   application_window::Destroy();
   Application = nullptr;
-  CoUninitialize();
+  if (comStarted) CoUninitialize();
+  comStarted = false;
 }
 
 void TApplication::Initialize() {

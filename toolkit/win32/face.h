@@ -35,6 +35,8 @@ struct TFaceObject {
   // shown: that control's window, and what it says (the picture's hint).
   HWND describes = nullptr;
   std::string description;
+  // Draws an owner-drawn control.
+  std::function<void(const DRAWITEMSTRUCT& item)> draw;
   // What a control's notification (WM_COMMAND's code) means for it.
   void (*onCommand)(TFaceObject& face, UINT code) = nullptr;
 

@@ -117,6 +117,7 @@ void FitToText(std::vector<Placed>& controls, HDC dc, int textHeight) {
   for (Placed& p : controls) {
     const std::string& kind = p.widget->className;
     if (kind != "QLabel" && kind != "QCheckBox") continue;
+    if (!fd::Get<bool>(p.widget->properties, "AutoSize").value_or(true)) continue;
     const std::wstring text = Wide(Text(p.widget->properties, "text"));
     SIZE extent{0, 0};
     if (!text.empty())
@@ -215,15 +216,32 @@ void CreateSpinEditControl(ControlSite& site) {
 void CreateImage(ControlSite& site) {
   site.face.window = site.Make(L"STATIC", SS_ICON | SS_NOTIFY, 0, L"");
   // At its own size, as large as the box allows.
+  // The file, as the description's last word, over the picture.
+  const std::string file = site.Text("PictureFile");
   site.face.icon.reset(LoadPicture(
-      site.Text("PictureFile"),
+      file.empty() ? site.Text("pixmap") : file,
       SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
   if (site.face.icon)
     SendMessageW(site.face.window, STM_SETICON, reinterpret_cast<WPARAM>(site.face.icon.get()), 0);
 }
 
+// A raised bevel is light before dark, the reverse of the system's etched
+// statics, and drawn here.
+void DrawRaisedBevel(const std::string& shape, const DRAWITEMSTRUCT& item) {
+  RECT r = item.rcItem;
+  if (shape == "bsBox") {
+    DrawEdge(item.hDC, &r, BDR_RAISEDINNER, BF_RECT);
+    return;
+  }
+  UINT sides = BF_RECT;
+  if (shape == "bsLeftLine" || shape == "bsRightLine") sides = BF_LEFT;
+  if (shape == "bsTopLine" || shape == "bsBottomLine") sides = BF_TOP;
+  DrawEdge(item.hDC, &r, EDGE_BUMP, sides);
+}
+
 void CreateBevel(ControlSite& site) {
   const std::string shape = site.Text("Shape");
+  const bool raised = site.Text("Style") == "bsRaised";
   RECT& line = site.place;
   DWORD style = SS_ETCHEDFRAME;
   if (shape == "bsLeftLine" || shape == "bsRightLine") {
@@ -235,16 +253,27 @@ void CreateBevel(ControlSite& site) {
     line.bottom = line.top + kBevelLine;
     style = SS_ETCHEDHORZ;
   }
+  if (raised) {
+    style = SS_OWNERDRAW;
+    site.face.draw = [shape](const DRAWITEMSTRUCT& item) { DrawRaisedBevel(shape, item); };
+  }
   site.face.window = site.Make(L"STATIC", style, 0, L"");
 }
 
 void CreateButton(ControlSite& site) {
   // Never a default button: Enter in an edit presses nothing.
   site.face.window = site.Make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, Wide(site.Text("text")));
-  const fd::Size iconSize =
-      fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(fd::Size{16, 16});
-  site.face.icon.reset(
-      LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false));
+  const std::string glyph = site.Text("Glyph");
+  if (!glyph.empty()) {
+    // A glyph is shown at its own size, as large as the button allows.
+    site.face.icon.reset(LoadPicture(
+        glyph, SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
+  } else {
+    const fd::Size iconSize =
+        fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(fd::Size{16, 16});
+    site.face.icon.reset(
+        LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false));
+  }
   if (site.face.icon)
     SendMessageW(site.face.window, BM_SETIMAGE, IMAGE_ICON,
                  reinterpret_cast<LPARAM>(site.face.icon.get()));

@@ -171,6 +171,13 @@ LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const auto found = controls_.byWindow.find(item.hwndItem);
+      if (found == controls_.byWindow.end() || !found->second->draw) break;
+      found->second->draw(item);
+      return TRUE;
+    }
     case WM_SHOWWINDOW:
       if (lParam == kShownByProgram) {
         if (IsMainForm()) application_window::FollowMainForm(wParam != FALSE, Application->Title());
