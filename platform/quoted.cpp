@@ -60,7 +60,10 @@ std::string Escaped(std::string_view text, std::size_t maxBytes) {
     const bool wellFormed =
         length != 0 && sequence.size() == length && platform::IsValidUtf8(sequence);
     if (!wellFormed) length = 1;
-    if (shown + length > maxBytes) return out + "...";
+    if (shown + length > maxBytes) {
+      out += "...";
+      return out;
+    }
     shown += length;
     if (!wellFormed) {
       AppendByte(out, lead);
@@ -77,12 +80,12 @@ std::string Escaped(std::string_view text, std::size_t maxBytes) {
 }
 
 std::string Quoted(std::string_view text, std::size_t maxBytes) {
-  // Appended, not "'" + ...: mingw's GCC 12 at -O3 warns of an overlap in
-  // the prepending form that cannot happen (-Wrestrict).
-  std::string quoted = "'";
-  quoted += Escaped(text, maxBytes);
-  quoted += '\'';
-  return quoted;
+  // Appended rather than "'" + ...: GCC 12 at -O3 warns of an overlap that
+  // cannot happen in the concatenation.
+  std::string out(1, '\'');
+  out += Escaped(text, maxBytes);
+  out += '\'';
+  return out;
 }
 
 }  // namespace platform

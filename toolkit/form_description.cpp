@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/quoted.h"
+#include "toolkit/translation.h"
 #include "toolkit/vocabulary.h"
 #include "toolkit/xml_reader.h"
 
@@ -27,9 +28,10 @@ constexpr std::size_t kValueShown = 20;
 std::string Shown(std::string_view name) {
   return platform::Quoted(name, kNameShown);
 }
+// Appended rather than "<" + ...: GCC 12 at -O3 warns of an overlap that
+// cannot happen in the concatenation.
 std::string Tag(std::string_view name) {
-  // Appended, not "<" + ...: see platform::Quoted.
-  std::string tag = "<";
+  std::string tag(1, '<');
   tag += platform::Escaped(name, kNameShown);
   tag += '>';
   return tag;
@@ -182,7 +184,13 @@ Value ReadValue(const xml::Element& value, const vc::Property& property) {
       expect(kind == "string" || kind == "cstring" || kind == "enum" || kind == "set");
       // Spaces around a caption count; around a name or a word they do not.
       RequireNoChildren(value);
-      if (kind == "string") return value.text;
+      // What the window shows; a name or a path (notr="true") is no text to
+      // translate.
+      if (kind == "string") {
+        const std::string* untranslated = value.Attribute("notr");
+        return untranslated != nullptr && *untranslated == "true" ? value.text
+                                                                  : Translated(value.text);
+      }
       return std::string(Trimmed(value.text));
     case vc::ValueKind::Number:
       expect(kind == "number");

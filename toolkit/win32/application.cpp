@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kExitAfterError = 1;
 // "Continue" answers Esc as well: it carries the cancel command's number,
 // which wine's task dialog needs besides TDF_ALLOW_DIALOG_CANCELLATION.
 constexpr int kContinueButton = IDCANCEL;

@@ -69,11 +69,6 @@ void SetFormat(const wchar_t* name, DWORD value) {
 
 }  // namespace
 
-TClipboard* Clipboard() {
-  static TClipboard clipboard;
-  return &clipboard;
-}
-
 void TClipboard::SetAsText(const std::string& text) {
   const OpenClipboardScope open;
   if (!EmptyClipboard()) Fail("could not be emptied");
