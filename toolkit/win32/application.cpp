@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "toolkit/translation.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
@@ -100,8 +101,8 @@ int TApplication::Run() {
 void TApplication::HandleException(const std::string& message) {
   const std::wstring title = Wide(title_);
   const std::wstring text = Wide(message);
-  const std::wstring goOn = Wide(kContinueText);
-  const std::wstring end = Wide(kEndProgramText);
+  const std::wstring goOn = Wide(Translated(kContinueText));
+  const std::wstring end = Wide(Translated(kEndProgramText));
   int chosen = kContinueButton;
   if (const TaskDialogIndirectFunction taskDialog = TaskDialogIndirectOrNull()) {
     const TASKDIALOG_BUTTON buttons[] = {{kContinueButton, goOn.c_str()},

@@ -45,6 +45,15 @@ constexpr int kBevelLine = 2;
 // A long hint wraps at this width instead of running across the screen.
 constexpr int kHintMaxWidth = 400;
 
+using vocabulary::Kind;
+
+// What the description's class makes; the reader has refused any other.
+Kind KindOf(const fd::Widget& widget) {
+  const vocabulary::Class* known = vocabulary::FindClass(widget.className);
+  if (known == nullptr) throw std::runtime_error("no component of class " + widget.className);
+  return known->kind;
+}
+
 std::string Text(const fd::Properties& properties, const char* name) {
   return fd::Get<std::string>(properties, name).value_or(std::string());
 }
@@ -70,7 +79,7 @@ void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
     for (const fd::Widget& child : parent.children) {
       const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
       const RECT place = Rect(origin.x + g.x, origin.y + g.y, g.width, g.height);
-      if (child.className != "QGroupBox") {
+      if (KindOf(child) != Kind::GroupBox) {
         controls.push_back({&child, place});
         continue;
       }
@@ -102,7 +111,7 @@ void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
       const fd::Widget& item = layout.items[i];
       const BoxRect& r = rects[i];
       const RECT place = Rect(r.x, r.y, r.width, r.height);
-      if (item.className == "QGroupBox") {
+      if (KindOf(item) == Kind::GroupBox) {
         groupBoxes.push_back({&item, place});
         placeChildren(placeChildren, item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
       } else {
@@ -115,14 +124,14 @@ void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
 // Labels and check boxes take the room their text needs in the form's font.
 void FitToText(std::vector<Placed>& controls, HDC dc, int textHeight) {
   for (Placed& p : controls) {
-    const std::string& kind = p.widget->className;
-    if (kind != "QLabel" && kind != "QCheckBox") continue;
+    const Kind kind = KindOf(*p.widget);
+    if (kind != Kind::Label && kind != Kind::CheckBox) continue;
     if (!fd::Get<bool>(p.widget->properties, "AutoSize").value_or(true)) continue;
     const std::wstring text = Wide(Text(p.widget->properties, "text"));
     SIZE extent{0, 0};
     if (!text.empty())
       GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    if (kind == "QLabel") {
+    if (kind == Kind::Label) {
       p.place.right = p.place.left + extent.cx;
       p.place.bottom = p.place.top + textHeight;
     } else {
@@ -280,29 +289,23 @@ void CreateButton(ControlSite& site) {
   site.face.onCommand = RaiseClicked;
 }
 
-template <class T>
-std::unique_ptr<TComponent> MakeComponent(const std::string& name, TFaceObject* face) {
-  return std::make_unique<T>(name, face);
-}
-
-// One row per kind of control: how its window is made and the component the
-// handlers see. Which classes are of which kind, and the events each raises,
-// is the vocabulary's.
+// One row per kind of control: how its window is made. Which classes are of
+// which kind, the component each becomes and the events it raises are the
+// core's.
 struct ControlKind {
-  vocabulary::Kind kind;
+  Kind kind;
   void (*create)(ControlSite& site);
-  std::unique_ptr<TComponent> (*component)(const std::string& name, TFaceObject* face);
 };
 
 const ControlKind kControlKinds[] = {
-    {vocabulary::Kind::GroupBox, CreateGroupBox, MakeComponent<TGroupBox>},
-    {vocabulary::Kind::Label, CreateLabel, MakeComponent<TLabel>},
-    {vocabulary::Kind::CheckBox, CreateCheckBox, MakeComponent<TCheckBox>},
-    {vocabulary::Kind::Edit, CreateEdit, MakeComponent<TEdit>},
-    {vocabulary::Kind::SpinEdit, CreateSpinEditControl, MakeComponent<TSpinEdit>},
-    {vocabulary::Kind::Image, CreateImage, MakeComponent<TImage>},
-    {vocabulary::Kind::Bevel, CreateBevel, MakeComponent<TBevel>},
-    {vocabulary::Kind::BitBtn, CreateButton, MakeComponent<TBitBtn>},
+    {Kind::GroupBox, CreateGroupBox},
+    {Kind::Label, CreateLabel},
+    {Kind::CheckBox, CreateCheckBox},
+    {Kind::Edit, CreateEdit},
+    {Kind::SpinEdit, CreateSpinEditControl},
+    {Kind::Image, CreateImage},
+    {Kind::Bevel, CreateBevel},
+    {Kind::BitBtn, CreateButton},
 };
 
 class Builder {
@@ -411,14 +414,14 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   // The label before an edit names it by the Windows convention; the
   // property services say it once more, to readers that ask them.
   const std::string accessibleName = Text(widget.properties, "accessibleName");
-  if (!accessibleName.empty() && widget.className != "TImage")
+  if (!accessibleName.empty() && KindOf(widget) != Kind::Image)
     Annotations().SetName(control, accessibleName);
   const std::string hint = Text(widget.properties, "toolTip");
   if (!hint.empty()) AddHint(control, hint);
   controls_.byWindow[control] = face.get();
   if (face->upDown != nullptr) controls_.byWindow[face->upDown] = face.get();
   TFaceObject* raw = face.release();
-  form_.InsertComponent(kind->component(widget.name, raw));
+  form_.InsertComponent(MakeComponent(kind->kind, widget.name, raw));
 }
 
 void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget& menuBar) {
@@ -511,7 +514,7 @@ void Builder::BindEvents(const std::vector<fd::Connection>& connections,
     if (sender == nullptr || c.receiver != rootName)
       throw std::runtime_error(described + ": no such component");
     TFaceObject* face = sender->Face();
-    const vocabulary::Class* known = sender == &form_ ? &vocabulary::ClassOf(vocabulary::Kind::Form)
+    const vocabulary::Class* known = sender == &form_ ? &vocabulary::ClassOf(Kind::Form)
                                                       : vocabulary::FindClass(face->className);
     if (known == nullptr || !known->Raises(c.signal))
       throw std::runtime_error(described + ": no such event");
@@ -529,9 +532,9 @@ void Builder::BindEvents(const std::vector<fd::Connection>& connections,
 FormFrame FrameOf(const fd::FormDescription& description) {
   FormFrame frame;
   for (const fd::Widget& child : description.root.children) {
-    if (child.className == "QMenuBar")
+    if (KindOf(child) == Kind::MainMenu)
       frame.menuBar = &child;
-    else if (child.className == "QWidget" && frame.clientArea == nullptr)
+    else if (KindOf(child) == Kind::ClientArea && frame.clientArea == nullptr)
       frame.clientArea = &child;
   }
   if (frame.clientArea != nullptr) {
