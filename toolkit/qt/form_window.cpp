@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/application.h"
+#include "toolkit/qt/icon_name.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
 
@@ -128,6 +130,11 @@ void FormWindow::setVisible(bool visible) {
     if (position_ == QLatin1String("poScreenCenter")) centreOnScreen();
   }
   QMainWindow::setVisible(visible);
+  // Task bars that name an entry by its icon name show the application, not
+  // the caption with the version. Set once the native window exists, which
+  // applyBorder's new flags may have replaced.
+  if (visible && Application != nullptr)
+    SetIconName(this, QString::fromStdString(Application->Title()));
 }
 
 void FormWindow::centreOnScreen() {

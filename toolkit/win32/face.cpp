@@ -10,9 +10,9 @@
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
 
-TFaceObject::~TFaceObject() {
-  if (icon != nullptr) DestroyIcon(icon);
-}
+// Here, where the form's window is a complete type.
+TFaceObject::TFaceObject() = default;
+TFaceObject::~TFaceObject() = default;
 
 void ReportException(const std::exception_ptr& error) {
   if (Application != nullptr) Application->HandleException(ExceptionMessage(error));

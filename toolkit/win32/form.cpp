@@ -22,7 +22,7 @@ std::optional<std::string_view> FormResource(const std::string& formClass) {
   std::string name = formClass;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, Wide(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  HRSRC found = FindResourceW(module, Wide(name).c_str(), RT_RCDATA);
   if (found == nullptr) return std::nullopt;
   const void* bytes = LockResource(LoadResource(module, found));
   if (bytes == nullptr) return std::nullopt;
