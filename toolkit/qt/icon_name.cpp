@@ -7,9 +7,12 @@
 #include <cstdlib>
 
 void SetIconName(QWidget* window, const QString& name) {
+  // The offscreen platform answers as an X11 application too, but without a
+  // connection: only the xcb platform has one to set the name on.
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
+  if (x11 == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
   // The older name is Latin-1 only: non-Latin-1 characters become '?' there,
   // and whole in the UTF-8 one.
