@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "cli/character_rules.h"
-#include "cli/quoted.h"
 #include "generator/password_generator.h"
-#include "generator/refused_characters.h"
+#include "platform/quoted.h"
+#include "platform/refused_characters.h"
 #include "platform/utf8.h"
 
 namespace {
+
+using platform::Quoted;
 
 enum LongOnly : int {
   kNoLower = 256,

@@ -7,7 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/default_word_list.h"
-#include "cli/quoted.h"
+#include "platform/quoted.h"
 #include "platform/read_file.h"
 #include "platform/utf8.h"
 

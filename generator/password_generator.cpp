@@ -13,7 +13,7 @@
 
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
-#include "generator/refused_characters.h"
+#include "platform/refused_characters.h"
 #include "platform/utf8.h"
 #include "platform/wipe.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/quoted.h"
+#include "platform/quoted.h"
 
 namespace {
 

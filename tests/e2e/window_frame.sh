@@ -2,7 +2,8 @@
 # The window as the desktop sees it: centred, titled with the version, a
 # 535 x 293 client area under the menu bar, a fixed size that neither the
 # maximise button, a double click on the title bar nor a resize drag changes,
-# a WM_CLASS matching the desktop entry and a 96 x 96 icon.
+# a WM_CLASS matching the desktop entry, the application's name as icon name
+# and a 96 x 96 icon.
 # Usage: window_frame.sh <program> <desktop entry>
 source "$(dirname "$0")/lib.sh"
 DESKTOP_FILE=${2:?desktop entry}
@@ -73,6 +74,14 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_FILE")
 [ -n "$startup_class" ] || fail "the desktop entry has no StartupWMClass"
 [ "$wm_class" = "$startup_class" ] || fail "WM_CLASS '$wm_class' differs from StartupWMClass '$startup_class'"
 note "WM_CLASS class '$wm_class' matches the desktop entry"
+
+# Task bars and pagers that name an entry by its icon name show the
+# application, not the title with its version.
+for property in WM_ICON_NAME _NET_WM_ICON_NAME; do
+  icon_name=$(xprop -id "$wid" "$property" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+  [ "$icon_name" = "Password Generator" ] || fail "$property is '$icon_name', not 'Password Generator'"
+done
+note "icon name 'Password Generator' (WM_ICON_NAME and _NET_WM_ICON_NAME)"
 
 icons=$(xprop -id "$wid" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
 grep -q 'Icon (96 x 96)' <<<"$icons" || fail "no 96 x 96 window icon among: ${icons:-none}"

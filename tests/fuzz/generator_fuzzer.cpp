@@ -23,7 +23,7 @@
 #include "generator/password_generator.h"
 #include "generator/random_source.h"
 #include "generator/random_source_testing.h"
-#include "generator/refused_characters.h"
+#include "platform/refused_characters.h"
 
 namespace {
 

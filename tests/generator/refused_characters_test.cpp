@@ -1,4 +1,4 @@
-#include "generator/refused_characters.h"
+#include "platform/refused_characters.h"
 
 #include <gtest/gtest.h>
 

@@ -189,9 +189,16 @@ struct WindowQuery {
   HWND found;
 };
 
+// Visible and with an area: the application's own window, which holds the
+// task-bar entry and bears the application title, has none.
+bool IsShown(HWND hwnd) {
+  RECT r{};
+  return IsWindowVisible(hwnd) && GetWindowRect(hwnd, &r) && r.right > r.left && r.bottom > r.top;
+}
+
 BOOL CALLBACK MatchTopLevel(HWND hwnd, LPARAM p) {
   auto* q = reinterpret_cast<WindowQuery*>(p);
-  if (!IsWindowVisible(hwnd)) return TRUE;
+  if (!IsShown(hwnd)) return TRUE;
   if (q->cls && !IsClass(hwnd, q->cls)) return TRUE;
   wchar_t text[512] = {};
   GetWindowTextW(hwnd, text, 512);
@@ -367,6 +374,37 @@ AccessibleInfo AccessibleOf(HWND hwnd) {
   return info;
 }
 
+struct ProgramWindows {
+  DWORD process;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectProgramWindow(HWND hwnd, LPARAM p) {
+  auto* program = reinterpret_cast<ProgramWindows*>(p);
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  if (process == program->process && IsWindowVisible(hwnd)) program->windows.push_back(hwnd);
+  return TRUE;
+}
+
+// One line per visible top-level window of the program: whether the shell
+// gives it a task-bar entry (by the shell's rule: an app window, or an
+// unowned one that is no tool window), its text, its owner's text and
+// whether it has an area. (Its icon is X's to tell: under wine another
+// process cannot read it.)
+void PrintTaskBar(HWND top) {
+  ProgramWindows program{0, {}};
+  GetWindowThreadProcessId(top, &program.process);
+  EnumWindows(CollectProgramWindow, reinterpret_cast<LPARAM>(&program));
+  for (HWND hwnd : program.windows) {
+    const auto exStyle = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    const HWND owner = GetWindow(hwnd, GW_OWNER);
+    const bool entry = (exStyle & WS_EX_APPWINDOW) || (!owner && !(exStyle & WS_EX_TOOLWINDOW));
+    Print(std::wstring(entry ? L"entry" : L"none") + L"\t" + TextOf(hwnd) + L"\towner=" +
+          (owner ? TextOf(owner) : L"-") + (IsShown(hwnd) ? L"\tshown" : L"\tno-area"));
+  }
+}
+
 double SecondsArg(int argc, wchar_t** argv, int index) {
   return argc > index ? _wtof(argv[index]) : 30.0;
 }
@@ -416,7 +454,9 @@ int Usage() {
       "  same TITLE NAME             whether standard input (UTF-8) equals the field's text\n"
       "  box TITLE [SECONDS]         a message box's texts and buttons, and the window\n"
       "                              it belongs to and whether that is enabled\n"
-      "  press TITLE BUTTON          presses a message box's button\n",
+      "  press TITLE BUTTON          presses a message box's button\n"
+      "  taskbar TITLE               the program's top-level windows: task-bar entry or\n"
+      "                              none, text, owner, whether it has an area\n",
       stderr);
   return 2;
 }
@@ -465,6 +505,10 @@ int Run(int argc, wchar_t** argv) {
   HWND top = WaitTopLevel(title, nullptr, 5);
   WaitUntilIdle(top);
   std::vector<Control> controls = ControlsOf(top);
+  if (command == L"taskbar") {
+    PrintTaskBar(top);
+    return 0;
+  }
   if (command == L"controls") {
     for (const auto& c : controls) Print(Describe(top, c));
     return 0;

@@ -47,6 +47,20 @@ start_display() {
   start_wine
 }
 
+# The application's own window holds the task-bar entry under the
+# application title (task_bar.sh); it has no area, which X makes 1 x 1, and
+# is none of the windows a user sees: the searches pass it by, as the probe's.
+eval "x_$(declare -f windows_of)"
+windows_of() {
+  local w
+  for w in $(x_windows_of "$@"); do
+    if ! xwininfo -id "$w" 2>/dev/null |
+      awk '/^ *Width: 1$/ { w = 1 } /^ *Height: 1$/ { h = 1 } END { exit !(w && h) }'; then
+      echo "$w"
+    fi
+  done
+}
+
 stop_wine() {
   [ "${WINEPREFIX:-}" = "$WORK/prefix" ] && wineserver -k >/dev/null 2>&1
   return 0

@@ -19,10 +19,9 @@
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
 #include "toolkit/qt/session_checks.h"
+#include "toolkit/translation.h"
 
 namespace {
-
-constexpr int kExitAfterError = 1;
 
 QtApplication* Face(TFaceObject* face) {
   return static_cast<QtApplication*>(face->object.data());
@@ -93,10 +92,9 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
         QThread::currentThread()->loopLevel() > 0)
       exit(0);
     return handled;
-  } catch (const std::exception& error) {
-    if (Application != nullptr) Application->HandleException(error.what());
   } catch (...) {
-    if (Application != nullptr) Application->HandleException("unknown error");
+    if (Application != nullptr)
+      Application->HandleException(ExceptionMessage(std::current_exception()));
   }
   return false;
 }
@@ -145,9 +143,10 @@ void TApplication::HandleException(const std::string& message) {
   if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                   QString::fromStdString(message), QMessageBox::NoButton, owner);
-  QPushButton* goOn = box.addButton(QString::fromUtf8(kContinueText), QMessageBox::AcceptRole);
-  QPushButton* end =
-      box.addButton(QString::fromUtf8(kEndProgramText), QMessageBox::DestructiveRole);
+  QPushButton* goOn =
+      box.addButton(QString::fromStdString(Translated(kContinueText)), QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(QString::fromStdString(Translated(kEndProgramText)),
+                                   QMessageBox::DestructiveRole);
   box.setDefaultButton(goOn);
   box.setEscapeButton(goOn);
   box.setWindowModality(Qt::ApplicationModal);

@@ -1,7 +1,6 @@
 #include "toolkit/qt/form_window.h"
 
 #include <QAbstractSpinBox>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,8 +15,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/application.h"
 #include "toolkit/qt/centring.h"
-#include "toolkit/qt/form_loader.h"
+#include "toolkit/qt/icon_name.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
 
@@ -69,16 +69,6 @@ FormWindow::~FormWindow() {
 
 QString FormWindow::FormResourceName(const QString& formClass) {
   return QStringLiteral(":/forms/%1.ui").arg(formClass.toUpper());
-}
-
-void FormWindow::load(const QByteArray& description, const QString& formClass) {
-  QByteArray ui = description;
-  QBuffer layout(&ui);
-  layout.open(QIODevice::ReadOnly);
-  TFormLoader loader(this);
-  if (loader.load(&layout) != this)
-    throw std::runtime_error("form description of class " + formClass.toStdString() +
-                             " could not be read: " + loader.errorString().toStdString());
 }
 
 void FormWindow::adaptLayout() {
@@ -141,6 +131,11 @@ void FormWindow::setVisible(bool visible) {
     if (position_ == QLatin1String("poScreenCenter")) centreOnScreen();
   }
   QMainWindow::setVisible(visible);
+  // Task bars that name an entry by its icon name show the application, not
+  // the caption with the version. Set once the native window exists, which
+  // applyBorder's new flags may have replaced.
+  if (visible && Application != nullptr)
+    SetIconName(this, QString::fromStdString(Application->Title()));
 }
 
 void FormWindow::centreOnScreen() {

@@ -8,6 +8,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "toolkit/translation.h"
+#include "toolkit/win32/application_window.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
 
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr int kExitAfterError = 1;
 // "Continue" answers Esc as well: it carries the cancel command's number,
 // which wine's task dialog needs besides TDF_ALLOW_DIALOG_CANCELLATION.
 constexpr int kContinueButton = IDCANCEL;
@@ -44,6 +45,9 @@ TaskDialogIndirectFunction TaskDialogIndirectOrNull() {
       reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")));
 }
 
+// Whether this thread's COM was started here, and so is to be ended here.
+bool comStarted = false;
+
 }  // namespace
 
 void TApplication::SetProgramName(const std::string&) {
@@ -52,21 +56,26 @@ void TApplication::SetProgramName(const std::string&) {
 
 TApplication::TApplication(int&, char**) {
   Application = this;
-  // The accessibility property services are COM objects.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // The accessibility annotation services are COM objects. Without COM
+  // (another part of the process chose another apartment) screen readers
+  // hear less, and the program still runs.
+  comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 TApplication::~TApplication() {
   // Each form leaves the list as it is freed.
   while (!forms_.empty()) delete forms_.back();
+  application_window::Destroy();
   Application = nullptr;
-  CoUninitialize();
+  if (comStarted) CoUninitialize();
+  comStarted = false;
 }
 
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS |
                                                      ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
+  application_window::Create(title_);
 }
 
 int TApplication::Run() {
@@ -92,8 +101,8 @@ int TApplication::Run() {
 void TApplication::HandleException(const std::string& message) {
   const std::wstring title = Wide(title_);
   const std::wstring text = Wide(message);
-  const std::wstring goOn = Wide(kContinueText);
-  const std::wstring end = Wide(kEndProgramText);
+  const std::wstring goOn = Wide(Translated(kContinueText));
+  const std::wstring end = Wide(Translated(kEndProgramText));
   int chosen = kContinueButton;
   if (const TaskDialogIndirectFunction taskDialog = TaskDialogIndirectOrNull()) {
     const TASKDIALOG_BUTTON buttons[] = {{kContinueButton, goOn.c_str()},

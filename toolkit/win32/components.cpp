@@ -2,6 +2,7 @@
 // entry the form description made for it.
 
 #include "toolkit/components.h"
+#include "toolkit/win32/accessible_annotations.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/spin_edit.h"
 
@@ -21,6 +22,9 @@ bool TControl::Visible() const {
 void TControl::SetVisible(bool visible) {
   ShowWindow(Face()->window, visible ? SW_SHOWNA : SW_HIDE);
   if (Face()->upDown != nullptr) ShowWindow(Face()->upDown, visible ? SW_SHOWNA : SW_HIDE);
+  // A warning beside a control is read with the control, while it is shown.
+  if (Face()->describes != nullptr)
+    Annotations().SetDescription(Face()->describes, visible ? Face()->description : std::string());
 }
 
 bool TCheckBox::Checked() const {

@@ -10,19 +10,12 @@
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
 
-TFaceObject::~TFaceObject() {
-  if (icon != nullptr) DestroyIcon(icon);
-}
+// Here, where the form's window is a complete type.
+TFaceObject::TFaceObject() = default;
+TFaceObject::~TFaceObject() = default;
 
 void ReportException(const std::exception_ptr& error) {
-  std::string message = "unknown error";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& caught) {
-    message = caught.what();
-  } catch (...) {
-  }
-  if (Application != nullptr) Application->HandleException(message);
+  if (Application != nullptr) Application->HandleException(ExceptionMessage(error));
 }
 
 void RaiseEvent(TFaceObject* face, const std::string& event) {

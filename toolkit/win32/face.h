@@ -10,6 +10,7 @@
 
 #include "toolkit/components.h"
 #include "toolkit/spin_edit_rules.h"
+#include "toolkit/win32/handles.h"
 
 class FormWindow;
 
@@ -21,7 +22,7 @@ struct TFaceObject {
   HWND upDown = nullptr;
   HMENU menu = nullptr;  // a drop-down menu, or the menu bar
   UINT command = 0;      // a menu command
-  HICON icon = nullptr;  // owned: the picture it shows
+  UniqueIcon icon;       // the picture it shows
   std::map<std::string, std::vector<std::function<void()>>> events;
   SpinEditRules spin;
   // While the face itself rewrites a spin edit's text.
@@ -30,8 +31,16 @@ struct TFaceObject {
   // The class the description gave it ("QCheckBox"), or "QAction" for a menu
   // command; it decides which events it has.
   std::string className;
+  // A picture that describes another control to screen readers while it is
+  // shown: that control's window, and what it says (the picture's hint).
+  HWND describes = nullptr;
+  std::string description;
+  // Draws an owner-drawn control.
+  std::function<void(const DRAWITEMSTRUCT& item)> draw;
+  // What a control's notification (WM_COMMAND's code) means for it.
+  void (*onCommand)(TFaceObject& face, UINT code) = nullptr;
 
-  TFaceObject() = default;
+  TFaceObject();
   TFaceObject(const TFaceObject&) = delete;
   TFaceObject& operator=(const TFaceObject&) = delete;
   ~TFaceObject();

@@ -3,11 +3,13 @@
 
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "toolkit/application.h"
+#include "toolkit/face.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
 #include "toolkit/win32/face.h"
@@ -20,7 +22,7 @@ std::optional<std::string_view> FormResource(const std::string& formClass) {
   std::string name = formClass;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, Wide(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  HRSRC found = FindResourceW(module, Wide(name).c_str(), RT_RCDATA);
   if (found == nullptr) return std::nullopt;
   const void* bytes = LockResource(LoadResource(module, found));
   if (bytes == nullptr) return std::nullopt;
@@ -29,8 +31,22 @@ std::optional<std::string_view> FormResource(const std::string& formClass) {
 
 }  // namespace
 
-TComponent::~TComponent() {
-  delete face_;
+void TFaceObjectDeleter::operator()(TFaceObject* face) const {
+  delete face;
+}
+
+std::optional<std::string> FormDescriptionText(const std::string& formClass) {
+  const std::optional<std::string_view> resource = FormResource(formClass);
+  if (!resource) return std::nullopt;
+  return std::string(*resource);
+}
+
+void BuildFormFace(TForm& form, const form_description::FormDescription* description) {
+  FormWindow& window = *form.Face()->form;
+  if (description == nullptr)
+    window.CreateEmpty();
+  else
+    window.Build(*description);
 }
 
 TForm::TForm() : TComponent(std::string(), new TFaceObject) {
@@ -41,28 +57,6 @@ TForm::~TForm() {
   if (Application != nullptr) Application->RemoveForm(this);
   // The window goes before the components its procedure reaches.
   Face()->form.reset();
-}
-
-void TForm::LoadFromFormDescription() {
-  const std::string formClass = ClassName();
-  const std::optional<std::string_view> resource = FormResource(formClass);
-  FormWindow& window = *Face()->form;
-  if (!resource) {
-    if (RequireDerivedFormResource && typeid(*this) != typeid(TForm))
-      throw EResNotFound("form resource of class " + formClass + " not found");
-    window.CreateEmpty();
-    return;
-  }
-  form_description::FormDescription description;
-  try {
-    description = form_description::Read(*resource);
-  } catch (const form_description::ReadError& error) {
-    throw std::runtime_error("form description of class " + formClass +
-                             " could not be read: " + error.what());
-  }
-  SetName(description.root.name);
-  window.Build(description);
-  BindComponents();
 }
 
 std::string TForm::Caption() const {

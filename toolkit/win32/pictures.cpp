@@ -18,7 +18,7 @@ namespace {
 // The largest square picture of the icon group that fits `box`, or `box`.
 SIZE LargestWithin(const std::wstring& name, SIZE box) {
   const HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  HRSRC found = FindResourceW(module, name.c_str(), RT_GROUP_ICON);
   if (found == nullptr) return box;
   const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(module, found)));
   const DWORD size = SizeofResource(module, found);

@@ -1,11 +1,12 @@
-#include "cli/quoted.h"
+#include "platform/quoted.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "generator/refused_characters.h"
+#include "platform/refused_characters.h"
 #include "platform/utf8.h"
 
+namespace platform {
 namespace {
 
 // The length of a UTF-8 sequence that starts with `lead`; 0 for a byte that
@@ -52,30 +53,45 @@ void AppendEscape(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::string Quoted(std::string_view argument) {
-  std::string out = "'";
-  while (!argument.empty()) {
-    const auto lead = static_cast<uint8_t>(argument.front());
-    const size_t length = SequenceLength(lead);
-    const std::string_view sequence = argument.substr(0, length);
-    if (const char32_t surrogate = KeptSurrogate(sequence); kWindowsCommandLine && surrogate) {
+std::string Escaped(std::string_view text, std::size_t maxBytes) {
+  std::string out;
+  std::size_t shown = 0;
+  while (!text.empty()) {
+    const auto lead = static_cast<uint8_t>(text.front());
+    std::size_t length = SequenceLength(lead);
+    const std::string_view sequence = text.substr(0, length);
+    const char32_t surrogate = kWindowsCommandLine ? KeptSurrogate(sequence) : 0;
+    const bool wellFormed =
+        length != 0 && sequence.size() == length && platform::IsValidUtf8(sequence);
+    if (!wellFormed && surrogate == 0) length = 1;
+    if (shown + length > maxBytes) {
+      out += "...";
+      return out;
+    }
+    shown += length;
+    if (surrogate != 0) {
       AppendEscape(out, surrogate);
-      argument.remove_prefix(length);
-      continue;
-    }
-    if (length == 0 || sequence.size() < length || !platform::IsValidUtf8(sequence)) {
+    } else if (!wellFormed) {
       AppendByte(out, lead);
-      argument.remove_prefix(1);
-      continue;
-    }
-    const char32_t c = platform::DecodeUtf8(sequence).front();
-    if (c == '\\')
+    } else if (const char32_t c = platform::DecodeUtf8(sequence).front(); c == '\\') {
       out += "\\\\";
-    else if (IsRefusedCharacter(c))  // acted on, a line end, reordering or unseen
+    } else if (IsRefusedCharacter(c)) {
       AppendEscape(out, c);
-    else
+    } else {
       out += sequence;
-    argument.remove_prefix(length);
+    }
+    text.remove_prefix(length);
   }
-  return out + "'";
+  return out;
 }
+
+std::string Quoted(std::string_view text, std::size_t maxBytes) {
+  // Appended rather than "'" + ...: GCC 12 at -O3 warns of an overlap that
+  // cannot happen in the concatenation.
+  std::string out(1, '\'');
+  out += Escaped(text, maxBytes);
+  out += '\'';
+  return out;
+}
+
+}  // namespace platform

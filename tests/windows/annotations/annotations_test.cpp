@@ -1,0 +1,76 @@
+// What the Win32 face hands to Windows' accessibility annotation services,
+// recorded at their seam: wine answers E_NOTIMPL, so no reader could hear it
+// here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "toolkit/components.h"
+#include "toolkit/form.h"
+#include "toolkit/win32/accessible_annotations.h"
+#include "toolkit/win32/face.h"
+
+// Outside the anonymous namespace: a form finds its description by its
+// class's plain name.
+class TDescribedForm : public TForm {
+ public:
+  TEdit* Edit1 = nullptr;
+  TImage* Image1 = nullptr;
+
+ protected:
+  void BindComponents() override {
+    Edit1 = Component<TEdit>("Edit1");
+    Image1 = Component<TImage>("Image1");
+  }
+};
+
+namespace {
+
+using Call = std::tuple<HWND, std::string, std::string>;  // control, what, text
+
+class Recorder final : public AccessibleAnnotations {
+ public:
+  bool SetName(HWND control, const std::string& name) override {
+    calls.emplace_back(control, "name", name);
+    return true;
+  }
+  bool SetDescription(HWND control, const std::string& description) override {
+    calls.emplace_back(control, "description", description);
+    return true;
+  }
+  std::vector<Call> calls;
+};
+
+class AnnotationsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RequireDerivedFormResource = true;
+    ReplaceAnnotations(&recorder);
+    application.Initialize();
+  }
+  void TearDown() override { ReplaceAnnotations(nullptr); }
+
+  Recorder recorder;
+  int argc = 0;
+  TApplication application{argc, nullptr};
+};
+
+TEST_F(AnnotationsTest, APictureDescribesItsControlWhileShown) {
+  TDescribedForm* form = nullptr;
+  application.CreateForm(form);
+  const HWND edit = form->Edit1->Face()->window;
+  form->Image1->SetVisible(false);
+  form->Image1->SetVisible(true);
+  const std::vector<Call> expected = {
+      {edit, "name", "Length"},
+      {edit, "description", "At least 8 characters"},
+      {edit, "description", ""},
+      {edit, "description", "At least 8 characters"},
+  };
+  EXPECT_EQ(recorder.calls, expected);
+}
+
+}  // namespace

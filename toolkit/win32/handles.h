@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+// Owners of Windows handles: each frees its handle with the call Windows
+// names for it, once, when it goes. A handle handed over to Windows (a menu
+// set on a window, memory given to the clipboard) is released from its owner
+// only once Windows has taken it.
+template <class Handle, auto Free>
+struct HandleFreer {
+  using pointer = Handle;
+  void operator()(Handle handle) const {
+    if (handle != nullptr) Free(handle);
+  }
+};
+
+template <class Handle, auto Free>
+using UniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, HandleFreer<Handle, Free>>;
+
+using UniqueFont = UniqueHandle<HFONT, DeleteObject>;
+using UniqueIcon = UniqueHandle<HICON, DestroyIcon>;
+using UniqueMenu = UniqueHandle<HMENU, DestroyMenu>;
+using UniqueWindow = UniqueHandle<HWND, DestroyWindow>;
+using UniqueGlobal = UniqueHandle<HGLOBAL, GlobalFree>;
