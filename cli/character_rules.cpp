@@ -85,8 +85,10 @@ CharacterPlan::CharacterPlan(const TDadIzi& options, const CharacterRules& rules
         classesOf_[i] |= static_cast<uint8_t>(1u << k);
     if (user.contains(c)) classesOf_[i] |= static_cast<uint8_t>(1u << kUserClass);
   }
-  for (size_t i = 0; i < pool_.size(); ++i)
+  for (size_t i = 0; i < pool_.size(); ++i) {
     classesByCharacter_.emplace_back(pool_[i], classesOf_[i]);
+    if (pool_[i] < 128) asciiClasses_[pool_[i]] = classesOf_[i];
+  }
   std::sort(classesByCharacter_.begin(), classesByCharacter_.end());
   for (int k = 0; k < kUserClass; ++k)
     if (options_.*kClasses[k].on) allClasses_ |= static_cast<uint8_t>(1u << k);
@@ -157,6 +159,12 @@ CharacterPlan::CharacterPlan(const TDadIzi& options, const CharacterRules& rules
 }
 
 bool CharacterPlan::HoldsEveryClass(const std::string& password) const {
+  // Most passwords are ASCII: a table, without decoding into a copy.
+  if (std::all_of(password.begin(), password.end(), [](char b) { return b >= 0; })) {
+    uint8_t held = 0;
+    for (const char b : password) held |= asciiClasses_[static_cast<unsigned char>(b)];
+    return held == allClasses_;
+  }
   std::u32string characters = platform::DecodeUtf8(password);
   uint8_t held = 0;
   for (const char32_t c : characters) {

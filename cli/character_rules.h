@@ -57,7 +57,8 @@ class CharacterPlan {
   // and for each length from MinLen on the fraction of passwords that hold
   // every class.
   std::vector<uint8_t> classesOf_;
-  std::vector<std::pair<char32_t, uint8_t>> classesByCharacter_;  // sorted, to look a character up
+  std::vector<std::pair<char32_t, uint8_t>> classesByCharacter_;
+  uint8_t asciiClasses_[128] = {};  // sorted, to look a character up
   uint8_t allClasses_ = 0;
   std::vector<double> kept_;
   std::optional<std::string> refusal_;
