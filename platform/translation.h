@@ -16,6 +16,12 @@ namespace platform {
 // written, silently.
 std::string Translate(std::string_view english);
 
+// Marks a text that is translated where it is shown, not where it is written
+// (a constant): the translators' template finds it by this name.
+constexpr const char* TranslatedLater(const char* english) {
+  return english;
+}
+
 // `pattern` with %1 to %9 replaced by `args` in order, as a translator may
 // move them; any other "%" stays as it is.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/translation.h"
 #include "toolkit/components.h"
 #include "toolkit/form.h"
 
@@ -15,9 +16,9 @@ extern TApplication* Application;
 // box for exceptions that escape an event handler.
 class TApplication : public TObject {
  public:
-  // The error box's two choices.
-  static constexpr const char* kContinueText = "Continue";
-  static constexpr const char* kEndProgramText = "End program";
+  // The error box's two choices, as written; a face shows them translated.
+  static constexpr const char* kContinueText = platform::TranslatedLater("Continue");
+  static constexpr const char* kEndProgramText = platform::TranslatedLater("End program");
 
   // The program's name on the desktop ("password-generator"): call before
   // the application is made, so that its windows carry it.

@@ -7,10 +7,13 @@
 #include <QThread>
 #include <iostream>
 
+#include "platform/translation.h"
+
 #include "toolkit/application.h"
 #include "toolkit/qt/accessible_description.h"
 #include "toolkit/qt/accessible_edit.h"
 #include "toolkit/qt/accessible_focus.h"
+#include "toolkit/qt/catalog_translator.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
@@ -54,6 +57,8 @@ void TApplication::SetProgramName(const std::string& name) {
 TApplication::TApplication(int& argc, char** argv)
     : face_(new TFaceObject{new QtApplication(argc, argv)}) {
   Application = this;
+  // Before any form is loaded: the loader translates the captions as it reads.
+  QCoreApplication::installTranslator(new TCatalogTranslator(Face(face_)));
 }
 
 TApplication::~TApplication() {
@@ -89,9 +94,10 @@ void TApplication::HandleException(const std::string& message) {
   if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                   QString::fromStdString(message), QMessageBox::NoButton, owner);
-  QPushButton* goOn = box.addButton(QString::fromUtf8(kContinueText), QMessageBox::AcceptRole);
-  QPushButton* end =
-      box.addButton(QString::fromUtf8(kEndProgramText), QMessageBox::DestructiveRole);
+  QPushButton* goOn = box.addButton(QString::fromStdString(platform::Translate(kContinueText)),
+                                    QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(QString::fromStdString(platform::Translate(kEndProgramText)),
+                                   QMessageBox::DestructiveRole);
   box.setDefaultButton(goOn);
   box.setEscapeButton(goOn);
   box.setWindowModality(Qt::ApplicationModal);
@@ -104,7 +110,8 @@ void TApplication::HandleException(const std::string& message) {
 void TApplication::MessageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title_), QString::fromStdString(text),
                   QMessageBox::NoButton, FaceWindow(MainForm()));
-  QPushButton* ok = box.addButton(QMessageBox::tr("&OK"), QMessageBox::AcceptRole);
+  QPushButton* ok =
+      box.addButton(QString::fromStdString(platform::Translate("&OK")), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();

@@ -92,8 +92,8 @@ int TApplication::Run() {
 void TApplication::HandleException(const std::string& message) {
   const std::wstring title = Wide(title_);
   const std::wstring text = Wide(message);
-  const std::wstring goOn = Wide(kContinueText);
-  const std::wstring end = Wide(kEndProgramText);
+  const std::wstring goOn = Wide(platform::Translate(kContinueText));
+  const std::wstring end = Wide(platform::Translate(kEndProgramText));
   int chosen = kContinueButton;
   if (const TaskDialogIndirectFunction taskDialog = TaskDialogIndirectOrNull()) {
     const TASKDIALOG_BUTTON buttons[] = {{kContinueButton, goOn.c_str()},

@@ -10,6 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
+#include "toolkit/form_texts.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
 
@@ -56,6 +57,7 @@ void TForm::LoadFromFormDescription() {
   form_description::FormDescription description;
   try {
     description = form_description::Read(*resource);
+    TranslateFormTexts(description);
   } catch (const form_description::ReadError& error) {
     throw std::runtime_error("form description of class " + formClass +
                              " could not be read: " + error.what());
