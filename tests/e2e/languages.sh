@@ -7,19 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 PO=$(cd "$(dirname "$0")/../../po" && pwd)
 
-# translation LANG TEXT: the .po's translation of TEXT (plain words and %N).
-translation() {
-  msggrep --no-wrap -K -E -e "^$2\$" "$PO/$1.po" | sed -n 's/^msgstr "\(..*\)"$/\1/p'
-}
-title_in() {
-  local name pattern
-  name=$(translation "$1" "Password Generator")
-  pattern=$(translation "$1" "%1 version %2")
-  [ -n "$name" ] && [ -n "$pattern" ] || return 1
-  pattern=${pattern//%1/$name}
-  echo "${pattern//%2/$VERSION}"
-}
-
 start_display
 # The locale variables of whoever runs the test play no part.
 CLEAR=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
@@ -41,12 +28,12 @@ expect_title() {
 }
 
 for lang in $(grep -E '^[A-Za-z_@]+$' "$PO/LINGUAS"); do
-  title=$(title_in "$lang") || fail "po/$lang.po lacks the title's texts"
+  title=$(translated_title "$lang") || fail "po/$lang.po lacks the title's texts"
   expect_title "$lang" "$title" LANGUAGE="$lang" LC_MESSAGES="$lang.UTF-8"
   sleep 0.3
   shot "language-$lang"
   if [ "$lang" = de ]; then
-    name=$(translation de "Password Generator")
+    name=$(po_translation de "Password Generator")
     choose_help_item "$pid" "$wid" 1
     wait_window "$pid" "^$name\$"
     note "de: the About box is titled '$name'"
@@ -56,7 +43,7 @@ for lang in $(grep -E '^[A-Za-z_@]+$' "$PO/LINGUAS"); do
   close_window "$pid" "$wid"
 done
 
-german=$(title_in de) || fail "po/de.po lacks the title's texts"
+german=$(translated_title de) || fail "po/de.po lacks the title's texts"
 expect_title c-locale "$TITLE" LANGUAGE=de LC_ALL=C
 close_window "$pid" "$wid"
 expect_title no-catalog "$TITLE" LANGUAGE=eo LC_MESSAGES=eo.UTF-8
