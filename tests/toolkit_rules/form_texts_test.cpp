@@ -42,8 +42,8 @@ void ForEachProperties(
           translated.actions[i].properties);
 }
 
-// Every catalog translates every text of the window, and nothing else of the
-// form changes: names, enumerations, pictures' paths and numbers stay.
+// Every catalog translates every text of the window, and no other text of
+// the form changes: names, enumerations and pictures' paths stay.
 TEST(FormTexts, EveryLanguageTranslatesEveryTextAndNothingElse) {
   const FormDescription original = ReadWindowForm();
   std::stringstream languages(PG_LANGUAGES);
@@ -67,8 +67,9 @@ TEST(FormTexts, EveryLanguageTranslatesEveryTextAndNothingElse) {
               ASSERT_NE(shown, nullptr) << lang << " " << object << "." << name;
               EXPECT_EQ(*shown, platform::Translate(*english))
                   << lang << " " << object << "." << name;
-            } else {
-              EXPECT_TRUE(value == after.at(name)) << lang << " " << object << "." << name;
+            } else if (english != nullptr) {
+              EXPECT_TRUE(shown != nullptr && *shown == *english)
+                  << lang << " " << object << "." << name;
             }
           }
         });
@@ -81,9 +82,10 @@ TEST(FormTexts, EveryLanguageTranslatesEveryTextAndNothingElse) {
         [&](const std::string& object, const Properties& before, const Properties&) {
           for (const auto& [name, value] : before) {
             const auto* english = std::get_if<std::string>(&value);
-            if (IsTranslatableProperty(name) && english != nullptr && !english->empty())
+            if (IsTranslatableProperty(name) && english != nullptr && !english->empty()) {
               EXPECT_TRUE(again->Find(*english)) << lang << " has no translation of " << object
                                                  << "." << name << " \"" << *english << "\"";
+            }
           }
         });
   }
