@@ -8,11 +8,13 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/quoted.h"
 #include "generator/password_generator.h"
+#include "platform/quoted.h"
 #include "platform/utf8.h"
 
 namespace {
+
+using platform::Quoted;
 
 enum LongOnly : int {
   kNoLower = 256,

@@ -2,24 +2,32 @@
 
 #include "platform/version_record.h"
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
-
-#include "platform/little_endian.h"
 
 namespace platform {
 namespace {
 
 // --- ELF64, little-endian: just enough to find a section by name. ---
 
-constexpr size_t kElfHeaderSize = 64;
-constexpr size_t kSectionHeaderSize = 64;
-constexpr uint16_t kSectionIndexEscape = 0xFFFF;  // SHN_XINDEX
-constexpr uint32_t kSectionNoBits = 8;            // SHT_NOBITS
+// The headers are read straight into <elf.h>'s structs, which hold them in
+// the machine's byte order: only a little-endian machine reads a
+// little-endian file so.
+static_assert(std::endian::native == std::endian::little);
+
+// A struct of <elf.h> from the bytes at the start of `bytes`.
+template <class T>
+T Parse(std::span<const uint8_t> bytes) {
+  T value;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  return value;
+}
 
 class FileReader {
  public:
@@ -56,64 +64,53 @@ class FileReader {
   uint64_t size_ = 0;
 };
 
-struct SectionHeader {
-  uint32_t name;
-  uint32_t type;
-  uint64_t offset;
-  uint64_t size;
-  uint32_t link;
-};
-
-SectionHeader ParseSectionHeader(std::span<const uint8_t> table, size_t index, size_t entrySize) {
-  const auto h = table.subspan(index * entrySize, kSectionHeaderSize);
-  return {Dword(h, 0), Dword(h, 4), Qword(h, 24), Qword(h, 32), Dword(h, 40)};
+Elf64_Shdr ParseSectionHeader(std::span<const uint8_t> table, size_t index, size_t entrySize) {
+  return Parse<Elf64_Shdr>(table.subspan(index * entrySize, sizeof(Elf64_Shdr)));
 }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadVersionRecord(const std::string& file) {
   const FileReader reader(file);
-  const auto header = reader.Read(0, kElfHeaderSize);
+  const auto header = reader.Read(0, sizeof(Elf64_Ehdr));
   if (!header) return std::nullopt;
-  const auto& h = *header;
-  constexpr uint8_t kMagic[] = {0x7F, 'E', 'L', 'F'};
-  constexpr uint8_t kClass64 = 2, kLittleEndian = 1, kCurrentVersion = 1;
-  if (std::memcmp(h.data(), kMagic, sizeof kMagic) != 0 || h[4] != kClass64 ||
-      h[5] != kLittleEndian || h[6] != kCurrentVersion)
+  const auto h = Parse<Elf64_Ehdr>(*header);
+  if (std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0 || h.e_ident[EI_CLASS] != ELFCLASS64 ||
+      h.e_ident[EI_DATA] != ELFDATA2LSB || h.e_ident[EI_VERSION] != EV_CURRENT)
     return std::nullopt;
 
-  const uint64_t tableOffset = Qword(h, 0x28);
-  const size_t entrySize = Word(h, 0x3A);
-  uint64_t count = Word(h, 0x3C);
-  uint64_t namesIndex = Word(h, 0x3E);
-  if (tableOffset == 0 || entrySize < kSectionHeaderSize) return std::nullopt;
+  const uint64_t tableOffset = h.e_shoff;
+  const size_t entrySize = h.e_shentsize;
+  uint64_t count = h.e_shnum;
+  uint64_t namesIndex = h.e_shstrndx;
+  if (tableOffset == 0 || entrySize < sizeof(Elf64_Shdr)) return std::nullopt;
 
   // With many sections the real count and the names' index live in the
   // first section header.
-  if (count == 0 || namesIndex == kSectionIndexEscape) {
+  if (count == 0 || namesIndex == SHN_XINDEX) {
     const auto first = reader.Read(tableOffset, entrySize);
     if (!first) return std::nullopt;
     const auto zero = ParseSectionHeader(*first, 0, entrySize);
-    if (count == 0) count = zero.size;
-    if (namesIndex == kSectionIndexEscape) namesIndex = zero.link;
+    if (count == 0) count = zero.sh_size;
+    if (namesIndex == SHN_XINDEX) namesIndex = zero.sh_link;
   }
   if (count == 0 || namesIndex >= count || count > reader.size() / entrySize) return std::nullopt;
   const auto table = reader.Read(tableOffset, count * entrySize);
   if (!table) return std::nullopt;
 
   const auto namesHeader = ParseSectionHeader(*table, namesIndex, entrySize);
-  const auto names = reader.Read(namesHeader.offset, namesHeader.size);
+  const auto names = reader.Read(namesHeader.sh_offset, namesHeader.sh_size);
   if (!names) return std::nullopt;
 
   for (size_t i = 0; i < count; ++i) {
     const auto section = ParseSectionHeader(*table, i, entrySize);
-    if (section.name >= names->size()) continue;
-    const auto* name = reinterpret_cast<const char*>(names->data()) + section.name;
-    const size_t length = strnlen(name, names->size() - section.name);
-    if (length == names->size() - section.name) continue;  // no NUL: not a name
+    if (section.sh_name >= names->size()) continue;
+    const auto* name = reinterpret_cast<const char*>(names->data()) + section.sh_name;
+    const size_t length = strnlen(name, names->size() - section.sh_name);
+    if (length == names->size() - section.sh_name) continue;  // no NUL: not a name
     if (std::string_view(name, length) != kVersionRecordSection) continue;
-    if (section.type == kSectionNoBits || section.size == 0) return std::nullopt;
-    return reader.Read(section.offset, section.size);
+    if (section.sh_type == SHT_NOBITS || section.sh_size == 0) return std::nullopt;
+    return reader.Read(section.sh_offset, section.sh_size);
   }
   return std::nullopt;
 }

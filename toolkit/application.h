@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class TApplication;
 // Set by TApplication's constructor, emptied by its destructor.
 extern TApplication* Application;
 
+// What the error box says of an exception that escaped a handler.
+std::string ExceptionMessage(const std::exception_ptr& error);
+
 // The application object: title, start-up, forms, message loop and the error
 // box for exceptions that escape an event handler.
 class TApplication : public TObject {
@@ -19,6 +23,8 @@ class TApplication : public TObject {
   // The error box's two choices, as written; a face shows them translated.
   static constexpr const char* kContinueText = platform::TranslatedLater("Continue");
   static constexpr const char* kEndProgramText = platform::TranslatedLater("End program");
+  // The exit code when the user ends the program from the error box.
+  static constexpr int kExitAfterError = 1;
 
   // The program's name on the desktop ("password-generator"): call before
   // the application is made, so that its windows carry it.

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
+
+#include "toolkit/vocabulary.h"
 
 // The components a form is built of, as its handlers see them. Each kind is
 // one class; what stands behind it on screen (a Qt widget, a Win32 control)
 // belongs to the face the program is linked with, which defines the members
 // below that reach the screen. Text is UTF-8 throughout.
 
-// What the face keeps for a component; each face defines it.
+// What the face keeps for a component; each face defines it (toolkit/face.h).
 struct TFaceObject;
+struct TFaceObjectDeleter {
+  void operator()(TFaceObject* face) const;
+};
 
 // A class's name as written in the source ("TCheckBox"), not as the compiler
 // mangles it.
@@ -31,20 +37,21 @@ class TObject {
 };
 
 // A named part of a form; the form creates, owns and frees its components.
+// A component owns what its face made for it.
 class TComponent : public TObject {
  public:
+  // Takes `face` over.
   TComponent(std::string name, TFaceObject* face) : name_(std::move(name)), face_(face) {}
-  ~TComponent() override;
 
   const std::string& Name() const { return name_; }
-  TFaceObject* Face() const { return face_; }
+  TFaceObject* Face() const { return face_.get(); }
 
  protected:
   void SetName(std::string name) { name_ = std::move(name); }
 
  private:
   std::string name_;
-  TFaceObject* face_;
+  std::unique_ptr<TFaceObject, TFaceObjectDeleter> face_;
 };
 
 // A component the user sees.
@@ -136,3 +143,9 @@ class TMenuItem : public TComponent {
   // As if the user had chosen it.
   void Click();
 };
+
+// The component a class of the vocabulary becomes, named and holding what the
+// face made for it; nullptr for a kind that is no component (the window
+// itself, its client area, a layout). The same for every face.
+std::unique_ptr<TComponent> MakeComponent(vocabulary::Kind kind, std::string name,
+                                          TFaceObject* face);

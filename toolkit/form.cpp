@@ -1,6 +1,33 @@
 #include "toolkit/form.h"
 
+#include <optional>
+#include <typeinfo>
+
+#include "toolkit/face.h"
+#include "toolkit/form_description.h"
+
 bool RequireDerivedFormResource = false;
+
+void TForm::LoadFromFormDescription() {
+  const std::string formClass = ClassName();
+  const std::optional<std::string> text = FormDescriptionText(formClass);
+  if (!text) {
+    if (RequireDerivedFormResource && typeid(*this) != typeid(TForm))
+      throw EResNotFound("form resource of class " + formClass + " not found");
+    BuildFormFace(*this, nullptr);
+    return;
+  }
+  form_description::FormDescription description;
+  try {
+    description = form_description::Read(*text);
+  } catch (const form_description::ReadError& error) {
+    throw std::runtime_error("form description of class " + formClass +
+                             " could not be read: " + error.what());
+  }
+  SetName(description.root.name);
+  BuildFormFace(*this, &description);
+  BindComponents();
+}
 
 TComponent* TForm::FindComponent(const std::string& name) const {
   const auto found = components_.find(name);

@@ -9,8 +9,10 @@
 #include <variant>
 #include <vector>
 
-// The window's form description (Designer's XML) read into plain values, for
-// a face that builds the window itself rather than through Qt's loader.
+// The window's form description (Designer's XML) read into plain values,
+// from which each face builds the window. Only what the vocabulary
+// (toolkit/vocabulary.h) holds is accepted: a class, property, event or
+// element outside it is refused, never dropped.
 namespace form_description {
 
 struct Rect {
@@ -25,9 +27,10 @@ struct SizePolicy {
 
 // <string>, <cstring>, <enum>, <set> give std::string (UTF-8, entities decoded;
 // <string/> is ""); <bool> gives bool; <number> gives int32_t; <rect>, <size>,
-// <sizepolicy> their structs; <iconset> gives the std::string of its
-// <normaloff> path (":/window/cycle.svg"). A value of any other kind is
-// refused, so that a face never silently drops what the description asks for.
+// <sizepolicy> their structs; <iconset> and <pixmap> give the std::string of
+// the picture's path (":/window/cycle.svg"). Each property must have the
+// shape the vocabulary gives it, and numbers stay within its bounds; a
+// <rect>'s or <size>'s within what a window can hold.
 using Value = std::variant<std::string, bool, int32_t, Rect, Size, SizePolicy>;
 using Properties = std::map<std::string, Value>;
 
@@ -40,14 +43,14 @@ struct Widget {
   std::vector<Widget> children;           // placed by their own geometry
   std::vector<Layout> layouts;            // at most one in Designer files
   std::vector<std::string> addedActions;  // <addaction name=...> in order
+  int line = 0;                           // where its <widget> opens
 };
 
 struct Layout {
   std::string className;  // "QVBoxLayout"
   std::string name;
   Properties properties;  // spacing, leftMargin, ...
-  // The widgets of its <item>s in order. Spacers take no widget and are
-  // skipped; a layout nested in an item is refused.
+  // The widget of each <item>, in order; an item holds exactly one.
   std::vector<Widget> items;
 };
 
@@ -57,6 +60,7 @@ struct Action {
 };
 struct Connection {
   std::string sender, signal, receiver, slot;
+  int line = 0;
 };
 
 struct FormDescription {
@@ -67,8 +71,9 @@ struct FormDescription {
   std::vector<Connection> connections;
 };
 
-// The description cannot be read: not well-formed XML, not a <ui>, or a
-// value of the wrong shape. The message names the line.
+// The description cannot be read: not well-formed XML, not a <ui>, outside
+// the vocabulary, or a value of the wrong shape. The message names the line;
+// what it quotes of the text is bounded and escaped.
 class ReadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "platform/quoted.h"
 #include "platform/utf8.h"
 
 namespace xml {
@@ -21,11 +22,11 @@ namespace {
   throw SyntaxError("line " + std::to_string(line) + ": " + what);
 }
 
-// A name as it goes into a message: a hostile input's could be long.
+// A name or a piece of text as it goes into a message: a hostile input's
+// could be long, or hold characters that would break the message's line.
 std::string Quoted(std::string_view name) {
   constexpr std::size_t kShown = 40;
-  if (name.size() <= kShown) return std::string(name);
-  return std::string(name.substr(0, kShown)) + "...";
+  return platform::Escaped(name, kShown);
 }
 
 // The characters XML lets a document hold, whether written or referenced.
@@ -177,24 +178,45 @@ class Parser {
     Advance(5);
     std::vector<std::pair<std::string, std::string>> pseudo;
     for (;;) {
-      SkipWhitespace();
+      const bool spaced = SkipWhitespace();
       if (StartsWith("?>")) break;
       if (AtEnd()) Fail(line, "the XML declaration opened here is never closed");
+      if (!spaced) Fail(line_, "expected whitespace between the XML declaration's parts");
       pseudo.push_back(AttributeAt());
     }
     Advance(2);
-    if (pseudo.empty() || pseudo[0].first != "version" || !pseudo[0].second.starts_with("1."))
-      Fail(line, "the XML declaration must begin with version=\"1.x\"");
+    // version, then optionally encoding, then optionally standalone: each
+    // once and in that order, as XML writes them.
+    constexpr std::string_view kOrder[] = {"version", "encoding", "standalone"};
+    std::size_t next = 0;
     for (const auto& [key, value] : pseudo) {
+      std::size_t at = next;
+      while (at < std::size(kOrder) && kOrder[at] != key) ++at;
+      if (at == std::size(kOrder)) {
+        const bool known = key == "version" || key == "encoding" || key == "standalone";
+        Fail(line, known ? "the XML declaration gives " + Quoted(key) + " twice or out of order"
+                         : "the XML declaration has an unknown part " + Quoted(key));
+      }
+      next = at + 1;
+      if (key == "version" && !IsVersionOne(value))
+        Fail(line, "the XML declaration's version " + Quoted(value) + " is not 1.x");
+      if (key == "standalone" && value != "yes" && value != "no")
+        Fail(line, "standalone " + Quoted(value) + " is neither yes nor no");
       if (key == "encoding") {
         std::string lower = value;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
         if (lower != "utf-8") Fail(line, "encoding " + Quoted(value) + " is not UTF-8");
-      } else if (key != "version" && key != "standalone") {
-        Fail(line, "the XML declaration has an unknown part " + Quoted(key));
       }
     }
+    if (pseudo.empty() || pseudo[0].first != "version")
+      Fail(line, "the XML declaration must begin with version=\"1.x\"");
+  }
+
+  // "1." followed by one or more digits.
+  static bool IsVersionOne(std::string_view value) {
+    if (!value.starts_with("1.") || value.size() == 2) return false;
+    return std::all_of(value.begin() + 2, value.end(), [](char c) { return c >= '0' && c <= '9'; });
   }
 
   std::pair<std::string, std::string> AttributeAt() {
@@ -230,19 +252,15 @@ class Parser {
 
   void Reference(std::string& out) {
     const int line = line_;
-    const std::size_t semicolon = text_.find(';', pos_);
-    // Longest legitimate reference: "&#x10FFFF;" or a name of a few letters.
-    constexpr std::size_t kLongest = 12;
-    if (semicolon == std::string_view::npos || semicolon - pos_ > kLongest)
-      Fail(line, "'&' that does not start a reference ending in ';' (write &amp;)");
-    const std::string_view body = text_.substr(pos_ + 1, semicolon - pos_ - 1);
-    const std::string written(text_.substr(pos_, semicolon - pos_ + 1));
-    if (body.starts_with('#')) {
-      const bool hex = body.size() > 1 && body[1] == 'x';
-      const std::string_view digits = body.substr(hex ? 2 : 1);
-      if (digits.empty()) Fail(line, "an empty character reference " + written);
+    if (StartsWith("&#")) {
+      // A character reference may carry any number of leading zeros, so its
+      // digits are read one by one rather than looked for within a bound.
+      const bool hex = pos_ + 2 < text_.size() && text_[pos_ + 2] == 'x';
+      std::size_t end = pos_ + (hex ? 3 : 2);
       uint32_t value = 0;
-      for (const char d : digits) {
+      std::size_t digits = 0;
+      for (; end < text_.size() && text_[end] != ';'; ++end, ++digits) {
+        const char d = text_[end];
         uint32_t digit = 0;
         if (d >= '0' && d <= '9') {
           digit = static_cast<uint32_t>(d - '0');
@@ -251,13 +269,30 @@ class Parser {
         } else if (hex && d >= 'A' && d <= 'F') {
           digit = static_cast<uint32_t>(d - 'A' + 10);
         } else {
-          Fail(line, "a malformed character reference " + written);
+          Fail(line,
+               "a malformed character reference " + Quoted(text_.substr(pos_, end - pos_ + 1)));
         }
-        value = value * (hex ? 16 : 10) + digit;
-        if (value > 0x10FFFF) break;  // no further digit can bring it back
+        // Past U+10FFFF no further digit can bring it back.
+        value = std::min<uint32_t>(value * (hex ? 16 : 10) + digit, 0x110000);
       }
+      if (end >= text_.size())
+        Fail(line, "'&' that does not start a reference ending in ';' (write &amp;)");
+      const std::string written = Quoted(text_.substr(pos_, end - pos_ + 1));
+      if (digits == 0) Fail(line, "an empty character reference " + written);
       if (!IsXmlChar(value)) Fail(line, written + " is not a character XML allows");
       platform::AppendUtf8(out, value);
+      Advance(end - pos_ + 1);
+      return;
+    }
+    const std::size_t semicolon = text_.find(';', pos_);
+    // Longest entity name: "quot" or "apos"; an unknown one is refused anyway.
+    constexpr std::size_t kLongest = 12;
+    if (semicolon == std::string_view::npos || semicolon - pos_ > kLongest)
+      Fail(line, "'&' that does not start a reference ending in ';' (write &amp;)");
+    const std::string_view body = text_.substr(pos_ + 1, semicolon - pos_ - 1);
+    const std::string written = Quoted(text_.substr(pos_, semicolon - pos_ + 1));
+    if (body.empty()) {
+      Fail(line, "an empty reference " + written);
     } else if (body == "lt") {
       out += '<';
     } else if (body == "gt") {
@@ -348,6 +383,10 @@ class Parser {
 }  // namespace
 
 Element Parse(std::string_view text) {
+  // UTF-16 shows as a byte order mark of its own or as NULs between ASCII.
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+      (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0')))
+    throw SyntaxError("line 1: the text is UTF-16 (or another wide encoding); only UTF-8 is read");
   if (text.size() > kMaxInputBytes)
     throw SyntaxError("the text is " + std::to_string(text.size()) + " bytes, more than the " +
                       std::to_string(kMaxInputBytes) + " accepted");

@@ -108,94 +108,239 @@ TEST(FormDescription, LookupsAnswerNothingForAbsentOrOtherKinds) {
   EXPECT_EQ(fd::FindWidget(root, "Other"), nullptr);
 }
 
-// A small form with what Designer or a hand may write and the window does not use.
-TEST(FormDescription, ReadsLayoutsAroundSpacersAndActionsInGroups) {
+// What Designer writes for its own use is passed over; a picture may be
+// given as an <iconset> or a <pixmap>, and a hand-written layout needs no name.
+TEST(FormDescription, ReadsWhatDesignerWritesAroundTheForm) {
   const fd::FormDescription form = fd::Read(R"(<ui version="4.0"><class>F</class>
-<widget class="QWidget" name="Root">
- <layout class="QGridLayout">
-  <item row="0" column="0"><spacer name="Gap"><property name="orientation">
-   <enum>Qt::Horizontal</enum></property></spacer></item>
-  <item row="0" column="1"><widget class="QLabel" name="Deep">
-   <property name="text"><string notr="true">a &lt; b</string></property>
-   <property name="indent"><number> -4 </number></property>
-   <property name="pixmap"><pixmap resource="a.qrc"> :/pictures/warning.png </pixmap></property>
-  </widget></item>
- </layout>
- <actiongroup name="Group"><action name="Grouped"/></actiongroup>
- <zorder>Deep</zorder>
-</widget></ui>)");
-  ASSERT_EQ(form.root.layouts.size(), 1u);
-  EXPECT_EQ(form.root.layouts[0].className, "QGridLayout");
-  EXPECT_EQ(form.root.layouts[0].name, "");
-  ASSERT_EQ(form.root.layouts[0].items.size(), 1u);
+<widget class="QMainWindow" name="Root">
+ <widget class="QWidget" name="Area">
+  <layout class="QVBoxLayout">
+   <item><widget class="TImage" name="Deep">
+    <property name="toolTip"><string notr="true">a &lt; b</string></property>
+    <property name="pixmap"><pixmap resource="a.qrc"> :/pictures/warning.png </pixmap></property>
+   </widget></item>
+  </layout>
+ </widget>
+</widget>
+<customwidgets><customwidget><class>TImage</class></customwidget></customwidgets>
+<resources><include location="a.qrc"/></resources>
+<connections><connection><sender>Root</sender><signal>OnShow()</signal>
+ <receiver>Root</receiver><slot>FormShow()</slot>
+ <hints><hint type="sourcelabel"><x>1</x><y>2</y></hint></hints></connection></connections>
+</ui>)");
+  const fd::Widget* area = fd::FindWidget(form.root, "Area");
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(area->layouts.size(), 1u);
+  EXPECT_EQ(area->layouts[0].name, "");
   const fd::Widget* deep = fd::FindWidget(form.root, "Deep");
   ASSERT_NE(deep, nullptr);
-  EXPECT_EQ(fd::Get<std::string>(deep->properties, "text"), "a < b");
-  EXPECT_EQ(fd::Get<int32_t>(deep->properties, "indent"), -4);
+  EXPECT_EQ(deep->line, 5);
+  EXPECT_EQ(fd::Get<std::string>(deep->properties, "toolTip"), "a < b");
   EXPECT_EQ(fd::Get<std::string>(deep->properties, "pixmap"), ":/pictures/warning.png");
-  ASSERT_EQ(form.actions.size(), 1u);
-  EXPECT_EQ(form.actions[0].name, "Grouped");
+  ASSERT_EQ(form.connections.size(), 1u);
+  EXPECT_EQ(form.connections[0].slot, "FormShow()");
 }
 
 struct RefusedCase {
   const char* what;
-  std::string body;     // what stands inside <widget class="QWidget" name="W">
-  const char* message;  // a part of the error's message
+  std::string body;     // what stands on the client area, from line 2
+  std::string message;  // a part of the error's message
 };
+
+// A form of the vocabulary's classes, `body` on its client area.
+std::string FormAround(const std::string& body) {
+  return "<ui><class>F</class><widget class=\"QMainWindow\" name=\"W\">"
+         "<widget class=\"QWidget\" name=\"C\">\n" +
+         body + "</widget></widget></ui>";
+}
 
 TEST(FormDescription, RefusesValuesOfTheWrongShape) {
   const RefusedCase kCases[] = {
-      {"bool", R"(<property name="p"><bool>yes</bool></property>)",
+      {"bool",
+       R"(<widget class="QCheckBox" name="X"><property name="checked"><bool>yes</bool></property></widget>)",
        "line 2: <bool> holds \"yes\", not true or false"},
-      {"number too large", "\n<property name=\"p\"><number>2147483648</number></property>",
+      {"number too large",
+       "<widget class=\"TSpinEdit\" name=\"X\">\n<property "
+       "name=\"Value\"><number>2147483648</number></property></widget>",
        "line 3: <number> holds \"2147483648\""},
-      {"number with a tail", R"(<property name="p"><number>5px</number></property>)",
+      {"number with a tail",
+       R"(<widget class="TSpinEdit" name="X"><property name="Value"><number>5px</number></property></widget>)",
        "<number> holds \"5px\""},
-      {"empty number", R"(<property name="p"><number/></property>)", "<number> holds \"\""},
+      {"empty number",
+       R"(<widget class="TSpinEdit" name="X"><property name="Value"><number/></property></widget>)",
+       "<number> holds \"\""},
       {"rect without height",
-       R"(<property name="p"><rect><x>0</x><y>0</y><width>1</width></rect></property>)",
+       R"(<widget class="QLabel" name="X"><property name="geometry"><rect><x>0</x><y>0</y><width>1</width></rect></property></widget>)",
        "<rect> has no <height>"},
       {"size policy without vsizetype",
-       R"(<property name="p"><sizepolicy hsizetype="Fixed"/></property>)",
+       R"(<widget class="QGroupBox" name="X"><property name="sizePolicy"><sizepolicy hsizetype="Fixed"/></property></widget>)",
        "<sizepolicy> has no vsizetype attribute"},
-      {"empty iconset", R"(<property name="p"><iconset/></property>)",
+      {"empty iconset",
+       R"(<widget class="TBitBtn" name="X"><property name="icon"><iconset/></property></widget>)",
        "<iconset> names no picture"},
-      {"empty pixmap", R"(<property name="p"><pixmap> </pixmap></property>)",
+      {"empty pixmap",
+       R"(<widget class="TImage" name="X"><property name="pixmap"><pixmap> </pixmap></property></widget>)",
        "<pixmap> names no picture"},
-      {"unknown kind", R"(<property name="p"><color><red>1</red></color></property>)",
+      {"unknown kind",
+       R"(<widget class="QLabel" name="X"><property name="text"><color><red>1</red></color></property></widget>)",
        "a value of kind <color>"},
-      {"no value", R"(<property name="p"/>)", "property p must hold exactly one value"},
+      {"kind other than the property's",
+       R"(<widget class="QLabel" name="X"><property name="text"><number>1</number></property></widget>)",
+       "property text holds <number>, not text"},
+      {"no value", R"(<widget class="QLabel" name="X"><property name="text"/></widget>)",
+       "property text must hold exactly one value"},
       {"given twice",
-       R"(<property name="p"><bool>true</bool></property><property name="p"><bool>true</bool></property>)",
-       "property p is given twice"},
-      {"property without name", R"(<property><bool>true</bool></property>)",
+       R"(<widget class="QLabel" name="X"><property name="enabled"><bool>true</bool></property><property name="enabled"><bool>true</bool></property></widget>)",
+       "property enabled is given twice"},
+      {"property without name",
+       R"(<widget class="QLabel" name="X"><property><bool>true</bool></property></widget>)",
        "<property> has no name attribute"},
       {"widget without class", R"(<widget name="X"/>)", "<widget> has no class attribute"},
       {"nested layout",
-       R"(<layout class="QVBoxLayout" name="L"><item><layout class="QHBoxLayout" name="M"/></item></layout>)",
-       "a layout inside a layout is not supported"},
-      {"addaction without name", R"(<addaction/>)", "<addaction> has no name attribute"},
+       R"(<layout class="QVBoxLayout" name="L"><item><layout class="QVBoxLayout" name="M"/></item></layout>)",
+       "an <item> of a layout must hold exactly one <widget>"},
+      {"addaction without name", R"(<widget class="QLabel" name="X"><addaction/></widget>)",
+       "<addaction> outside a menu"},
   };
   for (const auto& c : kCases) {
-    const std::string text =
-        "<ui><class>F</class>\n<widget class=\"QWidget\" name=\"W\">" + c.body + "</widget></ui>";
     ExpectErrorSaying<fd::ReadError>(
-        c.what, [&] { fd::Read(text); }, c.message);
+        c.what, [&] { fd::Read(FormAround(c.body)); }, c.message);
   }
+}
+
+// The reader accepts only what every face honours, and says where and what
+// it refused: markup that would be lost, a part given twice, a class,
+// property or event outside the vocabulary, a number no window can hold.
+TEST(FormDescription, RefusesWhatNoFaceWouldHonour) {
+  const RefusedCase kCases[] = {
+      {"markup inside a string",
+       R"(<widget class="QLabel" name="X"><property name="text"><string>a<b>X</b>c</string></property></widget>)",
+       "line 2: <b> inside <string>, which holds text only"},
+      {"a rect's part twice",
+       R"(<widget class="QLabel" name="X"><property name="geometry"><rect><x>1</x><x>2</x><y>0</y><width>1</width><height>1</height></rect></property></widget>)",
+       "<x> given twice in <rect>"},
+      {"an unknown part of a rect",
+       R"(<widget class="QLabel" name="X"><property name="geometry"><rect><x>1</x><y>0</y><width>1</width><height>1</height><z>3</z></rect></property></widget>)",
+       "<z> inside <rect> is not read"},
+      {"a widget inside an unknown element",
+       R"(<widget class="QGroupBox" name="X"><frame><widget class="QLabel" name="Y"/></frame></widget>)",
+       "line 2: <frame> inside <widget> is not read"},
+      {"two layouts", "<layout class=\"QVBoxLayout\"/>\n<layout class=\"QVBoxLayout\"/>",
+       "line 3: a second <layout> in 'C'"},
+      {"a grid layout", R"(<layout class="QGridLayout"/>)",
+       "line 2: a layout of class 'QGridLayout', which this program's forms do not use"},
+      {"a spacer in a layout",
+       R"(<layout class="QVBoxLayout"><item><spacer name="S"/></item></layout>)",
+       "an <item> of a layout must hold exactly one <widget>"},
+      {"an unknown class", R"(<widget class="QSlider" name="Level"/>)",
+       "line 2: widget 'Level' is of class 'QSlider', which this program's forms do not use"},
+      {"a class where it cannot stand", R"(<widget class="QMenu" name="M"/>)",
+       "a QMenu ('M') cannot stand in a QWidget"},
+      {"an unknown property",
+       R"(<widget class="QLabel" name="Label1"><property name="wordWrap"><bool>true</bool></property></widget>)",
+       "line 2: QLabel 'Label1' has no property 'wordWrap'"},
+      {"a property of another class",
+       R"(<widget class="TBevel" name="Bevel1"><property name="toolTip"><string>x</string></property></widget>)",
+       "TBevel 'Bevel1' has no property 'toolTip'"},
+      {"a negative size",
+       R"(<widget class="QLabel" name="X"><property name="geometry"><rect><x>0</x><y>0</y><width>-5</width><height>1</height></rect></property></widget>)",
+       "<width> holds -5, outside 0 to 16777215"},
+      {"a size no window can hold",
+       R"(<widget class="QLabel" name="X"><property name="geometry"><rect><x>0</x><y>0</y><width>2147483647</width><height>1</height></rect></property></widget>)",
+       "<width> holds 2147483647, outside 0 to 16777215"},
+      {"a position far off",
+       R"(<widget class="QLabel" name="X"><property name="geometry"><rect><x>-2147483648</x><y>0</y><width>1</width><height>1</height></rect></property></widget>)",
+       "<x> holds -2147483648, outside -16777215 to 16777215"},
+      {"a spacing no window can hold",
+       R"(<layout class="QVBoxLayout"><property name="spacing"><number>2147483647</number></property></layout>)",
+       "<number> holds 2147483647, outside 0 to 16777215"},
+      {"a negative margin",
+       R"(<layout class="QVBoxLayout"><property name="topMargin"><number>-1</number></property></layout>)",
+       "<number> holds -1, outside 0 to 16777215"},
+      {"a stretch factor",
+       R"(<widget class="QGroupBox" name="X"><property name="sizePolicy"><sizepolicy hsizetype="Fixed" vsizetype="Fixed"><horstretch>2</horstretch></sizepolicy></property></widget>)",
+       "<horstretch> holds 2, outside 0 to 0"},
+      {"two components of one name",
+       "<widget class=\"QLabel\" name=\"X\"/>\n<widget class=\"QCheckBox\" name=\"X\"/>",
+       "line 3: a second component named 'X' (the first is on line 2)"},
+      {"a buddy that is not there",
+       R"(<widget class="QLabel" name="X"><property name="buddy"><cstring>Gone</cstring></property></widget>)",
+       "property buddy of 'X' names 'Gone', no component of this form"},
+      // What is shown of the text is escaped and bounded.
+      {"a class name that turns the line around",
+       "<widget class=\"Q\xE2\x80\xAE"
+       "x\" name=\"X\"/>",
+       "class 'Q\\u202ex'"},
+      {"a long class name", "<widget class=\"" + std::string(5000, 'Q') + "\" name=\"X\"/>",
+       "class '" + std::string(40, 'Q') + "...'"},
+  };
+  for (const auto& c : kCases) {
+    ExpectErrorSaying<fd::ReadError>(
+        c.what, [&] { fd::Read(FormAround(c.body)); }, c.message);
+  }
+}
+
+// The connections, tab stops and menus must name what the form holds, and
+// an event its sender raises.
+TEST(FormDescription, RefusesReferencesToWhatIsNotThere) {
+  auto form = [](const std::string& tail) {
+    return "<ui><class>F</class><widget class=\"QMainWindow\" name=\"W\">"
+           "<widget class=\"QWidget\" name=\"C\"><widget class=\"QCheckBox\" name=\"Box\"/>"
+           "</widget><widget class=\"QMenuBar\" name=\"Bar\"><widget class=\"QMenu\" name=\"Help\">"
+           "<addaction name=\"About\"/></widget><addaction name=\"Help\"/></widget>"
+           "<action name=\"About\"/></widget>\n" +
+           tail + "</ui>";
+  };
+  auto connection = [](const char* sender, const char* signal, const char* receiver,
+                       const char* slot) {
+    return std::string("<connections><connection><sender>") + sender + "</sender><signal>" +
+           signal + "</signal><receiver>" + receiver + "</receiver><slot>" + slot +
+           "</slot></connection></connections>";
+  };
+  const RefusedCase kCases[] = {
+      {"an event the class does not raise", connection("Box", "pressed()", "W", "BoxClick()"),
+       "line 2: connection 'Box' 'pressed()' -> 'W' 'BoxClick()': a QCheckBox raises no event "
+       "'pressed()'"},
+      {"a sender that is not there", connection("Gone", "clicked()", "W", "GoneClick()"),
+       "no component 'Gone'"},
+      {"a receiver other than the form", connection("Box", "clicked()", "Box", "BoxClick()"),
+       "handlers are the form's own, 'W''s"},
+      {"a handler not written Name()", connection("About", "triggered()", "W", "AboutClick"),
+       "a handler is written Name()"},
+      {"a tab stop that is not there", "<tabstops><tabstop>Gone</tabstop></tabstops>",
+       "tab stop 'Gone' names no component"},
+      {"an element Designer does not write", "<extras/>",
+       "line 2: <extras> inside <ui> is not read"},
+      {"a second class", "<class>G</class>", "line 2: a second <class>"},
+  };
+  for (const auto& c : kCases) {
+    ExpectErrorSaying<fd::ReadError>(
+        c.what, [&] { fd::Read(form(c.body)); }, c.message);
+  }
+  // The same form with nothing wrong is read.
+  EXPECT_NO_THROW(fd::Read(form(connection("Box", "toggled(bool)", "W", "BoxChange()"))));
+  std::string unknownEntry = form("");
+  const std::string entry = "<addaction name=\"About\"/>";
+  unknownEntry.replace(unknownEntry.find(entry), entry.size(), "<addaction name=\"Other\"/>");
+  ExpectErrorSaying<fd::ReadError>(
+      "a menu entry that is not there", [&] { fd::Read(unknownEntry); },
+      "menu 'Help' adds 'Other', which is no QAction of this form");
 }
 
 TEST(FormDescription, RefusesWhatIsNotAForm) {
   const RefusedCase kCases[] = {
       {"not XML", "<ui><class>F</class>", "line 1: <ui> opened here is never closed"},
       {"another root", "<form/>", "the root element is <form>, not <ui>"},
-      {"no class", R"(<ui><widget class="QWidget" name="W"/></ui>)", "<ui> names no <class>"},
+      {"no class", R"(<ui><widget class="QMainWindow" name="W"/></ui>)", "<ui> names no <class>"},
       {"no widget", "<ui><class>F</class></ui>", "<ui> has no <widget>"},
+      {"a root that is no window", R"(<ui><class>F</class><widget class="QWidget" name="W"/></ui>)",
+       "a QWidget ('W') cannot stand as the form itself"},
       {"two widgets",
-       "<ui><class>F</class><widget class=\"A\" name=\"a\"/>\n<widget class=\"B\" "
-       "name=\"b\"/></ui>",
+       "<ui><class>F</class><widget class=\"QMainWindow\" name=\"a\"/>\n<widget "
+       "class=\"QMainWindow\" name=\"b\"/></ui>",
        "line 2: a second top-level <widget>"},
       {"connection without slot",
-       "<ui><class>F</class><widget class=\"A\" name=\"a\"/><connections><connection>"
+       "<ui><class>F</class><widget class=\"QMainWindow\" name=\"a\"/><connections><connection>"
        "<sender>a</sender><signal>s()</signal><receiver>a</receiver></connection></connections></"
        "ui>",
        "<connection> has no <slot>"},

@@ -11,7 +11,7 @@ namespace {
 struct MalformedCase {
   const char* what;
   std::string text;
-  const char* message;  // a part of the error's message, with its line
+  std::string message;  // a part of the error's message, with its line
 };
 
 TEST(XmlReader, RefusesMalformedTextNamingTheLine) {
@@ -52,6 +52,24 @@ TEST(XmlReader, RefusesMalformedTextNamingTheLine) {
       {"CR line ends counted", "<a>\r\n\r<b>\r\n</a>", "line 4: </a> closes <b> opened on line 3"},
       {"no name", "< a/>", "line 1: expected an element name"},
       {"stray markup", "<a><!ELEMENT a ANY></a>", "neither a comment nor CDATA"},
+      {"version without a minor number", "<?xml version=\"1.\"?><a/>", "version 1. is not 1.x"},
+      {"version 2", "<?xml version=\"2.0\"?><a/>", "version 2.0 is not 1.x"},
+      {"a part given twice", "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-8\"?><a/>",
+       "gives encoding twice or out of order"},
+      {"parts out of order", "<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-8\"?><a/>",
+       "gives encoding twice or out of order"},
+      {"standalone neither yes nor no", "<?xml version=\"1.0\" standalone=\"maybe\"?><a/>",
+       "standalone maybe is neither yes nor no"},
+      {"UTF-16 with its byte order mark", std::string("\xFF\xFE<\0a\0/\0>\0", 8),
+       "line 1: the text is UTF-16 (or another wide encoding); only UTF-8 is read"},
+      {"UTF-16 without one", std::string("<\0a\0/\0>\0", 6), "only UTF-8 is read"},
+      // Echoed text never carries a line end or a mark that reorders the line.
+      {"a line end in an unknown encoding", "<?xml version=\"1.0\" encoding=\"a&#10;b\"?><a/>",
+       "encoding a\\nb is not UTF-8"},
+      {"a reordering mark in a tag", "<a\xE2\x80\xAE></b>",
+       "</b> closes <a\\u202e> opened on line 1"},
+      {"a long name cut", "<" + std::string(1000, 'n') + "></b>",
+       "closes <" + std::string(40, 'n') + "...>"},
   };
   for (const auto& c : kCases) {
     ExpectErrorSaying<xml::SyntaxError>(
@@ -88,6 +106,7 @@ TEST(XmlReader, DecodesCharacterData) {
   const TextCase kCases[] = {
       {"named entities", "<a>&lt;&gt;&amp;&apos;&quot;</a>", "<>&'\""},
       {"decimal reference", "<a>&#65;&#233;</a>", "A\xC3\xA9"},
+      {"leading zeros", "<a>&#0000000065;&#x00000000041;</a>", "AA"},
       {"hex reference, four bytes", "<a>&#x1F600;&#x41;</a>",
        "\xF0\x9F\x98\x80"
        "A"},

@@ -18,9 +18,11 @@
 #include "toolkit/qt/bevel.h"
 #include "toolkit/qt/bit_btn.h"
 #include "toolkit/qt/face.h"
+#include "toolkit/qt/form_builder.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
+#include "toolkit/vocabulary.h"
 
 namespace {
 
@@ -75,6 +77,18 @@ TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
   ExpectCreateFormFails<TUnboundForm>("component Label9 of TUnboundForm not found");
   ExpectCreateFormFails<TUnhandledForm>(
       "event binding Form1 OnShow() -> Form1 FormShow(): no such handler");
+}
+
+// What the reader admits, the Qt face puts on screen: every property of
+// every class reaches the object the face makes, and every event is one of
+// its signals. (The window's own description reads only through this table.)
+TEST(FormDescription, QtFaceHonoursTheWholeVocabulary) {
+  for (const vocabulary::Class& type : vocabulary::Classes()) {
+    for (const vocabulary::Property& property : type.properties)
+      EXPECT_TRUE(QtFaceHonours(type.kind, property.name)) << type.name << " " << property.name;
+    for (const std::string_view event : type.events)
+      EXPECT_TRUE(QtFaceRaises(type.kind, event)) << type.name << " " << event;
+  }
 }
 
 TEST_F(FormTest, BuildsTheDescriptionIntoTheFormItself) {

@@ -22,6 +22,23 @@ const LayoutCase kCases[] = {
     // Too little room: the stretching items shrink to nothing, never below.
     {"cramped", 50, 20, 5, 5, {{}, {30}}, {{5, 5, 40, 0}, {5, 10, 40, 30}}},
     {"empty", 50, 20, 5, 5, {}, {}},
+    // Numbers at the ends of 32 bits neither overflow nor wrap: a place past
+    // them is pinned there.
+    {"huge spacing",
+     10,
+     10,
+     0,
+     INT32_MAX,
+     {{}, {}, {}},
+     {{0, 0, 10, 0}, {0, INT32_MAX, 10, 0}, {0, INT32_MAX, 10, 0}}},
+    {"huge fixed heights",
+     10,
+     INT32_MAX,
+     0,
+     0,
+     {{INT32_MAX}, {INT32_MAX}},
+     {{0, 0, 10, INT32_MAX}, {0, INT32_MAX, 10, INT32_MAX}}},
+    {"huge margins", INT32_MIN, INT32_MIN, INT32_MAX, 0, {{}}, {{INT32_MAX, INT32_MAX, 0, 0}}},
 };
 
 TEST(BoxLayout, StacksItemsInTheMargins) {

@@ -59,8 +59,9 @@ std::string Property(const char* name, const char* value) {
 
 std::string Form(const std::string& widgets, const std::vector<const char*>& tabStops) {
   std::string xml = "<ui version=\"4.0\"><class>TTest</class>";
-  xml.append("<widget class=\"QMainWindow\" name=\"F\">").append(widgets);
-  xml.append("</widget><tabstops>");
+  xml.append(
+      "<widget class=\"QMainWindow\" name=\"F\"><widget class=\"QWidget\" name=\"ClientArea\">");
+  xml.append(widgets).append("</widget></widget><tabstops>");
   for (const char* stop : tabStops) xml.append("<tabstop>").append(stop).append("</tabstop>");
   xml.append("</tabstops></ui>");
   return xml;
@@ -92,12 +93,15 @@ TEST(ControlOrder, TabStopsAfterTheirLabelsThenTheRest) {
        Form(Widget("QLineEdit", "E", named) + Widget("QLabel", "L", buddyOfE), {"E"}), "L E"},
       // A check box and a picture carry their names themselves.
       {"named check box", Form(Widget("QCheckBox", "C", named), {"C"}), "C"},
-      {"unknown tab stop", Form(Widget("QCheckBox", "C"), {"Gone", "C"}), "C"},
   };
   for (const Case& c : kCases) {
     const fd::FormDescription form = fd::Read(c.ui);
     EXPECT_EQ(Sequence(ControlOrder(Controls(form.root), form.tabStops)), c.want) << c.name;
   }
+  // The reader refuses a tab stop that names nothing; the order passes one over.
+  fd::FormDescription form = fd::Read(Form(Widget("QCheckBox", "C"), {"C"}));
+  form.tabStops.insert(form.tabStops.begin(), "Gone");
+  EXPECT_EQ(Sequence(ControlOrder(Controls(form.root), form.tabStops)), "C") << "unknown tab stop";
 }
 
 TEST(ControlOrder, TheWindowsControlsAsScreenReadersFindThem) {

@@ -9,7 +9,6 @@
 #include "platform/message_catalog.h"
 #include "platform/translation.h"
 #include "toolkit/form_description.h"
-#include "toolkit/form_texts.h"
 
 namespace {
 
@@ -22,6 +21,14 @@ FormDescription ReadWindowForm() {
   std::stringstream xml;
   xml << file.rdbuf();
   return form_description::Read(xml.str());
+}
+
+// The properties whose texts a user reads or hears, as po/form.its gives
+// them to translators.
+bool IsText(const std::string& property) {
+  return property == "text" || property == "title" || property == "toolTip" ||
+         property == "windowTitle" || property == "accessibleName" ||
+         property == "accessibleDescription";
 }
 
 // Calls `visit` with each widget's and action's name and properties, the
@@ -45,49 +52,37 @@ void ForEachProperties(
 // Every catalog translates every text of the window, and no other text of
 // the form changes: names, enumerations and pictures' paths stay.
 TEST(FormTexts, EveryLanguageTranslatesEveryTextAndNothingElse) {
+  platform::UseCatalog(std::nullopt, "");
   const FormDescription original = ReadWindowForm();
   std::stringstream languages(PG_LANGUAGES);
   for (std::string lang; std::getline(languages, lang, ',');) {
     const auto bytes = platform::ReadCatalogFile(platform::CatalogPath(PG_BUILD_PREFIX, lang));
     ASSERT_TRUE(bytes) << lang;
-    auto catalog = platform::MessageCatalog::Parse(*bytes);
+    const auto catalog = platform::MessageCatalog::Parse(*bytes);
     ASSERT_TRUE(catalog) << lang;
-    platform::UseCatalog(std::move(catalog), lang);
-    FormDescription translated = ReadWindowForm();
-    TranslateFormTexts(translated);
+    platform::UseCatalog(platform::MessageCatalog::Parse(*bytes), lang);
+    const FormDescription translated = ReadWindowForm();
     int texts = 0;
     ForEachProperties(
         original, translated,
         [&](const std::string& object, const Properties& before, const Properties& after) {
           for (const auto& [name, value] : before) {
             const auto* english = std::get_if<std::string>(&value);
+            if (english == nullptr) continue;
             const auto* shown = std::get_if<std::string>(&after.at(name));
-            if (IsTranslatableProperty(name) && english != nullptr && !english->empty()) {
+            ASSERT_NE(shown, nullptr) << lang << " " << object << "." << name;
+            const std::string where = lang + " " + object + "." + name + " \"" + *english + "\"";
+            if (IsText(name) && !english->empty()) {
               ++texts;
-              ASSERT_NE(shown, nullptr) << lang << " " << object << "." << name;
-              EXPECT_EQ(*shown, platform::Translate(*english))
-                  << lang << " " << object << "." << name;
-            } else if (english != nullptr) {
-              EXPECT_TRUE(shown != nullptr && *shown == *english)
-                  << lang << " " << object << "." << name;
+              const auto entry = catalog->Find(*english);
+              ASSERT_TRUE(entry) << where << " has no translation";
+              EXPECT_EQ(*shown, *entry) << where;
+            } else {
+              EXPECT_EQ(*shown, *english) << where << " is no text to translate";
             }
           }
         });
     EXPECT_GE(texts, 20) << lang;
-    // Each of those texts has its own entry: none falls back to English.
-    platform::UseCatalog(std::nullopt, "");
-    const auto again = platform::MessageCatalog::Parse(*bytes);
-    ForEachProperties(
-        original, translated,
-        [&](const std::string& object, const Properties& before, const Properties&) {
-          for (const auto& [name, value] : before) {
-            const auto* english = std::get_if<std::string>(&value);
-            if (IsTranslatableProperty(name) && english != nullptr && !english->empty()) {
-              EXPECT_TRUE(again->Find(*english)) << lang << " has no translation of " << object
-                                                 << "." << name << " \"" << *english << "\"";
-            }
-          }
-        });
   }
   platform::UseCatalog(std::nullopt, "");
 }

@@ -7,20 +7,16 @@
 #include <QThread>
 #include <iostream>
 
-#include "platform/translation.h"
-
 #include "toolkit/application.h"
 #include "toolkit/qt/accessible_description.h"
 #include "toolkit/qt/accessible_edit.h"
 #include "toolkit/qt/accessible_focus.h"
-#include "toolkit/qt/catalog_translator.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
+#include "toolkit/translation.h"
 
 namespace {
-
-constexpr int kExitAfterError = 1;
 
 QtApplication* Face(TFaceObject* face) {
   return static_cast<QtApplication*>(face->object.data());
@@ -39,10 +35,9 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
         QThread::currentThread()->loopLevel() > 0)
       exit(0);
     return handled;
-  } catch (const std::exception& error) {
-    if (Application != nullptr) Application->HandleException(error.what());
   } catch (...) {
-    if (Application != nullptr) Application->HandleException("unknown error");
+    if (Application != nullptr)
+      Application->HandleException(ExceptionMessage(std::current_exception()));
   }
   return false;
 }
@@ -57,8 +52,6 @@ void TApplication::SetProgramName(const std::string& name) {
 TApplication::TApplication(int& argc, char** argv)
     : face_(new TFaceObject{new QtApplication(argc, argv)}) {
   Application = this;
-  // Before any form is loaded: the loader translates the captions as it reads.
-  QCoreApplication::installTranslator(new TCatalogTranslator(Face(face_)));
 }
 
 TApplication::~TApplication() {
@@ -94,9 +87,9 @@ void TApplication::HandleException(const std::string& message) {
   if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                   QString::fromStdString(message), QMessageBox::NoButton, owner);
-  QPushButton* goOn = box.addButton(QString::fromStdString(platform::Translate(kContinueText)),
-                                    QMessageBox::AcceptRole);
-  QPushButton* end = box.addButton(QString::fromStdString(platform::Translate(kEndProgramText)),
+  QPushButton* goOn =
+      box.addButton(QString::fromStdString(Translated(kContinueText)), QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(QString::fromStdString(Translated(kEndProgramText)),
                                    QMessageBox::DestructiveRole);
   box.setDefaultButton(goOn);
   box.setEscapeButton(goOn);
@@ -111,7 +104,7 @@ void TApplication::MessageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title_), QString::fromStdString(text),
                   QMessageBox::NoButton, FaceWindow(MainForm()));
   QPushButton* ok =
-      box.addButton(QString::fromStdString(platform::Translate("&OK")), QMessageBox::AcceptRole);
+      box.addButton(QString::fromStdString(Translated("&OK")), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();

@@ -6,11 +6,6 @@
 
 #include "toolkit/qt/face.h"
 
-TClipboard* Clipboard() {
-  static TClipboard clipboard;
-  return &clipboard;
-}
-
 void TClipboard::SetAsText(const std::string& text) {
   auto* data = new QMimeData;
   data->setText(TextFromUtf8(text));

@@ -1,7 +1,6 @@
 #include "toolkit/qt/form_window.h"
 
 #include <QAbstractSpinBox>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/qt/form_loader.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
 
@@ -68,16 +66,6 @@ FormWindow::~FormWindow() {
 
 QString FormWindow::FormResourceName(const QString& formClass) {
   return QStringLiteral(":/forms/%1.ui").arg(formClass.toUpper());
-}
-
-void FormWindow::load(const QByteArray& description, const QString& formClass) {
-  QByteArray ui = description;
-  QBuffer layout(&ui);
-  layout.open(QIODevice::ReadOnly);
-  TFormLoader loader(this);
-  if (loader.load(&layout) != this)
-    throw std::runtime_error("form description of class " + formClass.toStdString() +
-                             " could not be read: " + loader.errorString().toStdString());
 }
 
 void FormWindow::adaptLayout() {

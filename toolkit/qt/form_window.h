@@ -5,7 +5,7 @@
 #include <QString>
 
 // The window behind a TForm, built from the form's description, the Qt
-// resource ":/forms/<CLASS NAME IN CAPITALS>.ui", by QUiLoader. The
+// resource ":/forms/<CLASS NAME IN CAPITALS>.ui", by BuildFormWindow. The
 // description's <connections> are made by the form (see event_binding.h),
 // once every control has its stored state, so no handler runs while loading.
 //
@@ -34,9 +34,6 @@ class FormWindow : public QMainWindow {
   explicit FormWindow(QWidget* parent = nullptr);
   ~FormWindow() override;
 
-  // Builds the description (its <connections> already taken out) into this
-  // window. Throws std::runtime_error when it cannot be read.
-  void load(const QByteArray& description, const QString& formClass);
   // Adapts the stored numbers to the font in use, as said above.
   void adaptLayout();
 

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "toolkit/translation.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kExitAfterError = 1;
 // "Continue" answers Esc as well: it carries the cancel command's number,
 // which wine's task dialog needs besides TDF_ALLOW_DIALOG_CANCELLATION.
 constexpr int kContinueButton = IDCANCEL;
@@ -92,8 +92,8 @@ int TApplication::Run() {
 void TApplication::HandleException(const std::string& message) {
   const std::wstring title = Wide(title_);
   const std::wstring text = Wide(message);
-  const std::wstring goOn = Wide(platform::Translate(kContinueText));
-  const std::wstring end = Wide(platform::Translate(kEndProgramText));
+  const std::wstring goOn = Wide(Translated(kContinueText));
+  const std::wstring end = Wide(Translated(kEndProgramText));
   int chosen = kContinueButton;
   if (const TaskDialogIndirectFunction taskDialog = TaskDialogIndirectOrNull()) {
     const TASKDIALOG_BUTTON buttons[] = {{kContinueButton, goOn.c_str()},

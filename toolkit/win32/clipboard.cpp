@@ -31,11 +31,6 @@ void SetFormat(const wchar_t* name, DWORD value) {
 
 }  // namespace
 
-TClipboard* Clipboard() {
-  static TClipboard clipboard;
-  return &clipboard;
-}
-
 void TClipboard::SetAsText(const std::string& text) {
   if (!OpenClipboard(Owner())) return;
   EmptyClipboard();

@@ -15,14 +15,7 @@ TFaceObject::~TFaceObject() {
 }
 
 void ReportException(const std::exception_ptr& error) {
-  std::string message = "unknown error";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& caught) {
-    message = caught.what();
-  } catch (...) {
-  }
-  if (Application != nullptr) Application->HandleException(message);
+  if (Application != nullptr) Application->HandleException(ExceptionMessage(error));
 }
 
 void RaiseEvent(TFaceObject* face, const std::string& event) {

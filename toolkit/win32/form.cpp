@@ -3,14 +3,15 @@
 
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "toolkit/application.h"
+#include "toolkit/face.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
-#include "toolkit/form_texts.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
 
@@ -30,8 +31,22 @@ std::optional<std::string_view> FormResource(const std::string& formClass) {
 
 }  // namespace
 
-TComponent::~TComponent() {
-  delete face_;
+void TFaceObjectDeleter::operator()(TFaceObject* face) const {
+  delete face;
+}
+
+std::optional<std::string> FormDescriptionText(const std::string& formClass) {
+  const std::optional<std::string_view> resource = FormResource(formClass);
+  if (!resource) return std::nullopt;
+  return std::string(*resource);
+}
+
+void BuildFormFace(TForm& form, const form_description::FormDescription* description) {
+  FormWindow& window = *form.Face()->form;
+  if (description == nullptr)
+    window.CreateEmpty();
+  else
+    window.Build(*description);
 }
 
 TForm::TForm() : TComponent(std::string(), new TFaceObject) {
@@ -42,29 +57,6 @@ TForm::~TForm() {
   if (Application != nullptr) Application->RemoveForm(this);
   // The window goes before the components its procedure reaches.
   Face()->form.reset();
-}
-
-void TForm::LoadFromFormDescription() {
-  const std::string formClass = ClassName();
-  const std::optional<std::string_view> resource = FormResource(formClass);
-  FormWindow& window = *Face()->form;
-  if (!resource) {
-    if (RequireDerivedFormResource && typeid(*this) != typeid(TForm))
-      throw EResNotFound("form resource of class " + formClass + " not found");
-    window.CreateEmpty();
-    return;
-  }
-  form_description::FormDescription description;
-  try {
-    description = form_description::Read(*resource);
-    TranslateFormTexts(description);
-  } catch (const form_description::ReadError& error) {
-    throw std::runtime_error("form description of class " + formClass +
-                             " could not be read: " + error.what());
-  }
-  SetName(description.root.name);
-  window.Build(description);
-  BindComponents();
 }
 
 std::string TForm::Caption() const {

@@ -1,10 +1,12 @@
-#include "cli/quoted.h"
+#include "platform/quoted.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using platform::Quoted;
 
 TEST(QuotedTest, ShowsWhatTheTerminalWouldObeyAsEscapes) {
   struct Case {
@@ -44,6 +46,32 @@ TEST(QuotedTest, ShowsWhatTheTerminalWouldObeyAsEscapes) {
       {"\x80\xC3\xA9", "'\\x80\xC3\xA9'"},
   };
   for (const Case& c : kCases) EXPECT_EQ(Quoted(c.argument), c.shown) << c.shown;
+}
+
+// A hostile text may be long: what is shown is bounded, and never ends in
+// part of a character.
+TEST(QuotedTest, CutsLongTextOnACharacterBoundary) {
+  struct Case {
+    std::string text;
+    std::size_t maxBytes;
+    std::string shown;
+  };
+  const Case kCases[] = {
+      {"abc", 3, "'abc'"},
+      {"abcd", 3, "'abc...'"},
+      {"", 0, "''"},
+      {"a", 0, "'...'"},
+      // A two-byte character that would not fit whole is left out whole.
+      {"ab\xC3\xA9", 3, "'ab...'"},
+      {"ab\xC3\xA9", 4, "'ab\xC3\xA9'"},
+      {"a\xE2\x80\xAE"
+       "b",
+       2, "'a...'"},
+      // Escapes count the bytes they stand for, not their own length.
+      {"\n\n", 2, "'\\n\\n'"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(platform::Quoted(c.text, c.maxBytes), c.shown) << c.shown;
+  EXPECT_EQ(platform::Escaped("a\nb", 2), "a\\n...");
 }
 
 }  // namespace

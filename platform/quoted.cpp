@@ -1,10 +1,11 @@
-#include "cli/quoted.h"
+#include "platform/quoted.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/utf8.h"
 
+namespace platform {
 namespace {
 
 // The length of a UTF-8 sequence that starts with `lead`; 0 for a byte that
@@ -49,25 +50,42 @@ void AppendEscape(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::string Quoted(std::string_view argument) {
-  std::string out = "'";
-  while (!argument.empty()) {
-    const auto lead = static_cast<uint8_t>(argument.front());
-    const size_t length = SequenceLength(lead);
-    const std::string_view sequence = argument.substr(0, length);
-    if (length == 0 || sequence.size() < length || !platform::IsValidUtf8(sequence)) {
-      AppendByte(out, lead);
-      argument.remove_prefix(1);
-      continue;
+std::string Escaped(std::string_view text, std::size_t maxBytes) {
+  std::string out;
+  std::size_t shown = 0;
+  while (!text.empty()) {
+    const auto lead = static_cast<uint8_t>(text.front());
+    std::size_t length = SequenceLength(lead);
+    const std::string_view sequence = text.substr(0, length);
+    const bool wellFormed =
+        length != 0 && sequence.size() == length && platform::IsValidUtf8(sequence);
+    if (!wellFormed) length = 1;
+    if (shown + length > maxBytes) {
+      out += "...";
+      return out;
     }
-    const char32_t c = platform::DecodeUtf8(sequence).front();
-    if (c == '\\')
+    shown += length;
+    if (!wellFormed) {
+      AppendByte(out, lead);
+    } else if (const char32_t c = platform::DecodeUtf8(sequence).front(); c == '\\') {
       out += "\\\\";
-    else if (NeedsEscape(c))
+    } else if (NeedsEscape(c)) {
       AppendEscape(out, c);
-    else
+    } else {
       out += sequence;
-    argument.remove_prefix(length);
+    }
+    text.remove_prefix(length);
   }
-  return out + "'";
+  return out;
 }
+
+std::string Quoted(std::string_view text, std::size_t maxBytes) {
+  // Appended rather than "'" + ...: GCC 12 at -O3 warns of an overlap that
+  // cannot happen in the concatenation.
+  std::string out(1, '\'');
+  out += Escaped(text, maxBytes);
+  out += '\'';
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,206 @@
+// What every face must do, written against the core's interface alone
+// (toolkit/face.h): no Qt and no Windows header, so that the same tests run
+// for each face.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "toolkit/components.h"
+#include "toolkit/form.h"
+
+// Outside the anonymous namespace: a form finds its description by its
+// class's plain name.
+
+// The toolkit tests' form (TTestForm.ui), bound by the core's means only.
+class TContractForm : public TForm {
+ public:
+  TContractForm() {
+    Publish("FormShow", &TContractForm::FormShow);
+    Publish("FormActivate", &TContractForm::FormActivate);
+    Publish("SpinEdit1Change", &TContractForm::SpinEdit1Change);
+    Publish("CheckBox1Change", &TContractForm::CheckBox1Change);
+    Publish("BitBtn1Click", &TContractForm::BitBtn1Click);
+    Publish("BitBtn2Click", &TContractForm::BitBtn2Click);
+    Publish("MenuItem5Click", &TContractForm::MenuItem5Click);
+  }
+
+  void FormShow(TObject* Sender) { Record(Sender, "FormShow"); }
+  void FormActivate(TObject* Sender) { Record(Sender, "FormActivate"); }
+  void SpinEdit1Change(TObject* Sender) { Record(Sender, "SpinEdit1Change"); }
+  void CheckBox1Change(TObject* Sender) { Record(Sender, "CheckBox1Change"); }
+  void BitBtn1Click(TObject* Sender) { Record(Sender, "BitBtn1Click"); }
+  void BitBtn2Click(TObject* Sender) { Record(Sender, "BitBtn2Click"); }
+  void MenuItem5Click(TObject* Sender) { Record(Sender, "MenuItem5Click"); }
+
+  TSpinEdit* SpinEdit1 = nullptr;
+  TCheckBox* CheckBox1 = nullptr;
+  TBitBtn* BitBtn2 = nullptr;
+  TMenuItem* MenuItem5 = nullptr;
+  std::vector<std::string> Calls;
+
+ protected:
+  void BindComponents() override {
+    SpinEdit1 = Component<TSpinEdit>("SpinEdit1");
+    CheckBox1 = Component<TCheckBox>("CheckBox1");
+    BitBtn2 = Component<TBitBtn>("BitBtn2");
+    MenuItem5 = Component<TMenuItem>("MenuItem5");
+  }
+
+ private:
+  void Record(TObject* Sender, const std::string& handler) {
+    const auto* component = dynamic_cast<TComponent*>(Sender);
+    std::string call = handler + " from " + (component != nullptr ? component->Name() : "?");
+    if (handler == "SpinEdit1Change") call += " " + std::to_string(SpinEdit1->Value());
+    if (handler == "CheckBox1Change") call += " " + std::to_string(CheckBox1->Checked());
+    Calls.push_back(call);
+  }
+};
+
+// The same description, with something its class asks for missing.
+class TContractMisboundForm : public TContractForm {
+ protected:
+  void BindComponents() override { Component<TCheckBox>("SpinEdit1"); }
+};
+class TContractUnboundForm : public TContractForm {
+ protected:
+  void BindComponents() override { Component<TLabel>("Label9"); }
+};
+class TContractUnhandledForm : public TForm {};
+class TContractBareForm : public TForm {};
+
+namespace {
+
+// Creates the form through the application, as start-up does, and frees it.
+template <class T>
+struct Created {
+  Created() {
+    RequireDerivedFormResource = true;
+    Application->CreateForm(form);
+  }
+  ~Created() {
+    delete form;
+    RequireDerivedFormResource = false;
+  }
+  T* form = nullptr;
+};
+
+TEST(FaceContract, AMissingDescriptionIsAnErrorOnlyWhenRequired) {
+  for (const bool required : {true, false}) {
+    RequireDerivedFormResource = required;
+    TContractBareForm* form = nullptr;
+    std::string message;
+    try {
+      Application->CreateForm(form);
+    } catch (const EResNotFound& error) {
+      message = error.what();
+    }
+    if (required) {
+      EXPECT_EQ(message, "form resource of class TContractBareForm not found");
+      EXPECT_EQ(form, nullptr) << "the reference is emptied";
+    } else {
+      EXPECT_EQ(message, "");
+      EXPECT_NE(form, nullptr) << "an empty window";
+      delete form;
+    }
+  }
+  RequireDerivedFormResource = false;
+}
+
+template <class T>
+std::string CreateFormError() {
+  RequireDerivedFormResource = true;
+  T* form = nullptr;
+  std::string message = "no error";
+  try {
+    Application->CreateForm(form);
+  } catch (const std::runtime_error& error) {
+    message = error.what();
+  }
+  RequireDerivedFormResource = false;
+  EXPECT_EQ(form, nullptr) << message;
+  delete form;
+  return message;
+}
+
+TEST(FaceContract, BindingsThatCannotBeMadeFailTheForm) {
+  EXPECT_EQ(CreateFormError<TContractMisboundForm>(),
+            "component SpinEdit1 of TContractMisboundForm not found (it is a TSpinEdit, not a "
+            "TCheckBox)");
+  EXPECT_EQ(CreateFormError<TContractUnboundForm>(),
+            "component Label9 of TContractUnboundForm not found");
+  EXPECT_EQ(CreateFormError<TContractUnhandledForm>(),
+            "event binding Form1 OnShow() -> Form1 FormShow(): no such handler");
+}
+
+TEST(FaceContract, EachControlBecomesAComponentOfItsKind) {
+  const Created<TContractForm> created;
+  struct Case {
+    const char* name;
+    const char* kind;
+  };
+  const Case kCases[] = {
+      {"GroupBox1", "TGroupBox"}, {"SpinEdit1", "TSpinEdit"}, {"Label1", "TLabel"},
+      {"CheckBox1", "TCheckBox"}, {"Edit2", "TEdit"},         {"Image1", "TImage"},
+      {"Bevel1", "TBevel"},       {"BitBtn1", "TBitBtn"},     {"MainMenu1", "TMainMenu"},
+      {"MenuItem1", "TMenuItem"}, {"MenuItem5", "TMenuItem"},
+  };
+  for (const Case& c : kCases) {
+    const TComponent* component = created.form->FindComponent(c.name);
+    ASSERT_NE(component, nullptr) << c.name;
+    EXPECT_EQ(component->ClassName(), c.kind) << c.name;
+    EXPECT_EQ(component->Name(), c.name);
+  }
+  EXPECT_EQ(created.form->Name(), "Form1");
+  EXPECT_EQ(created.form->Caption(), "Toolkit Test");
+  // The client area is the window's, no component.
+  EXPECT_EQ(created.form->FindComponent("ClientArea"), nullptr);
+}
+
+// The stored state arrives without a handler running; afterwards each event
+// reaches the handler the description names, with its sender.
+TEST(FaceContract, EventsReachTheirHandlersOnlyOnceBuilt) {
+  const Created<TContractForm> created;
+  TContractForm& form = *created.form;
+  EXPECT_TRUE(form.Calls.empty()) << form.Calls.front();
+  EXPECT_EQ(form.SpinEdit1->Value(), 15);
+  EXPECT_TRUE(form.CheckBox1->Checked());
+
+  form.SpinEdit1->SetValue(30);
+  form.CheckBox1->SetChecked(false);
+  form.CheckBox1->SetChecked(false);  // no change, no event
+  form.BitBtn2->Click();
+  form.MenuItem5->Click();
+  EXPECT_EQ(form.Calls, (std::vector<std::string>{
+                            "SpinEdit1Change from SpinEdit1 30", "CheckBox1Change from CheckBox1 0",
+                            "BitBtn2Click from BitBtn2", "MenuItem5Click from MenuItem5"}));
+}
+
+// The spin edit keeps its value within its bounds, whichever way they move.
+TEST(FaceContract, SpinEditKeepsItsValueWithinItsBounds) {
+  const Created<TContractForm> created;
+  TSpinEdit& spin = *created.form->SpinEdit1;
+  struct Step {
+    const char* what;
+    void (TSpinEdit::*set)(int32_t);
+    int32_t to;
+    int32_t min, max, value;
+  };
+  const Step kSteps[] = {
+      {"value past the maximum", &TSpinEdit::SetValue, 150, 0, 100, 100},
+      {"value below the minimum", &TSpinEdit::SetValue, -5, 0, 100, 0},
+      {"minimum raised past the value", &TSpinEdit::SetMinValue, 40, 40, 100, 40},
+      {"maximum lowered past the value", &TSpinEdit::SetMaxValue, 20, 40, 20, 40},
+  };
+  for (const Step& step : kSteps) {
+    (spin.*step.set)(step.to);
+    EXPECT_EQ(spin.MinValue(), step.min) << step.what;
+    EXPECT_EQ(spin.MaxValue(), step.max) << step.what;
+    EXPECT_EQ(spin.Value(), step.value) << step.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "toolkit/clipboard.h"
+
+TClipboard* Clipboard() {
+  static TClipboard clipboard;
+  return &clipboard;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// The closed set of what a form description may ask for: every class, the
+// component kind it becomes, the properties a face honours and the events it
+// can raise. The reader refuses anything outside it, so both faces build
+// from the same set and neither drops part of a description in silence.
+namespace vocabulary {
+
+// What a class becomes in a form.
+enum class Kind {
+  Form,        // the window itself (the description's root)
+  ClientArea,  // the area below the menu bar; no component
+  BoxLayout,   // stacks its items top to bottom; no component
+  GroupBox,
+  Label,
+  CheckBox,
+  Edit,
+  SpinEdit,
+  Image,
+  Bevel,
+  BitBtn,
+  MainMenu,
+  Menu,      // a drop-down of a menu bar: a TMenuItem
+  MenuItem,  // an <action>: a TMenuItem
+};
+
+// The shape a property's value must have, as the description writes it.
+enum class ValueKind {
+  Text,        // <string>, <cstring>, <enum>, <set>
+  Bool,        // <bool>
+  Number,      // <number>, within [min, max]
+  Rect,        // <rect>
+  Size,        // <size>
+  SizePolicy,  // <sizepolicy>
+  Picture,     // <iconset>, <pixmap>: a picture's path
+};
+
+// The largest width, height, margin or spacing a window can hold (Qt's own
+// QWIDGETSIZE_MAX), and the bound of a position either way. Kept far from
+// 2^31 so that sums of a few of them cannot overflow.
+inline constexpr int32_t kMaxExtent = 16777215;
+
+struct Property {
+  std::string_view name;
+  ValueKind kind;
+  int32_t min = INT32_MIN;  // for ValueKind::Number
+  int32_t max = INT32_MAX;
+};
+
+struct Class {
+  std::string_view name;  // as the description writes it: "QCheckBox"
+  Kind kind;
+  std::span<const Property> properties;
+  std::span<const std::string_view> events;  // "toggled(bool)"
+  // The kinds of <widget> it may hold, and whether it may hold a <layout>.
+  std::span<const Kind> children = {};
+  bool holdsLayout = false;
+
+  const Property* FindProperty(std::string_view property) const;
+  bool Raises(std::string_view event) const;
+  bool Holds(Kind child) const;
+};
+
+// An <action> has no class attribute; it is read as this class.
+inline constexpr std::string_view kActionClass = "QAction";
+
+// Every class, in one table.
+std::span<const Class> Classes();
+
+// nullptr for a class outside the table.
+const Class* FindClass(std::string_view name);
+
+// The table's entry of a kind (each kind has one).
+const Class& ClassOf(Kind kind);
+
+}  // namespace vocabulary
