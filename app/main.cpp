@@ -3,6 +3,7 @@
 
 #include "generator/random_source.h"
 #include "platform/process_guard.h"
+#include "platform/translation.h"
 #include "toolkit/application.h"
 #include "window/main.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   TApplication App(argc, argv);
   SeedFromClock();
   RequireDerivedFormResource = true;
-  Application->SetTitle("Password Generator");
+  Application->SetTitle(platform::Translate("Password Generator"));
   Application->Initialize();
   try {
     Application->CreateForm(Form1);

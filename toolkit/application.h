@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/translation.h"
 #include "toolkit/components.h"
 #include "toolkit/form.h"
 
@@ -19,9 +20,9 @@ std::string ExceptionMessage(const std::exception_ptr& error);
 // box for exceptions that escape an event handler.
 class TApplication : public TObject {
  public:
-  // The error box's two choices.
-  static constexpr const char* kContinueText = "Continue";
-  static constexpr const char* kEndProgramText = "End program";
+  // The error box's two choices, as written; a face shows them translated.
+  static constexpr const char* kContinueText = platform::TranslatedLater("Continue");
+  static constexpr const char* kEndProgramText = platform::TranslatedLater("End program");
   // The exit code when the user ends the program from the error box.
   static constexpr int kExitAfterError = 1;
 

@@ -1,5 +1,7 @@
 #include "toolkit/translation.h"
 
+#include "platform/translation.h"
+
 std::string Translated(std::string_view text) {
-  return std::string(text);
+  return platform::Translate(text);
 }

@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "generator/options.h"
 #include "generator/password_generator.h"
+#include "platform/translation.h"
 #include "platform/version_record.h"
 #include "platform/wipe.h"
 #include "toolkit/application.h"
@@ -131,15 +132,23 @@ void TForm1::BitBtn2Click(TObject*) {
 void TForm1::FormActivate(TObject*) {
   if (!CaptionWithoutVersion) CaptionWithoutVersion = Caption();
   const std::string Version = GetVersionString();
-  SetCaption(Version.empty() ? *CaptionWithoutVersion
-                             : *CaptionWithoutVersion + " version " + Version);
+  if (Version.empty()) {
+    SetCaption(*CaptionWithoutVersion);
+    return;
+  }
+  // TRANSLATORS: the window's title and the About box's first line: %1 is the
+  // program's name, %2 its version ("2.0.0.7").
+  SetCaption(
+      platform::Format(platform::Translate("%1 version %2"), {*CaptionWithoutVersion, Version}));
 }
 
 void TForm1::MenuItem5Click(TObject*) {
   const std::string Version = GetVersionString();
   std::string Text = Application->Title();
-  if (!Version.empty()) Text += " version " + Version;
-  Text += "\n\nby " + std::string(kCompanyName);
+  if (!Version.empty())
+    Text = platform::Format(platform::Translate("%1 version %2"), {Text, Version});
+  // TRANSLATORS: the About box's last line: %1 is the maker ("Quorvane").
+  Text += "\n\n" + platform::Format(platform::Translate("by %1"), {kCompanyName});
   Application->MessageBox(Text);
 }
 

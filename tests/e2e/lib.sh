@@ -386,6 +386,24 @@ choose_help_item() {
   xdotool mousemove 0 0
 }
 
+# po_translation LANG TEXT: po/LANG.po's translation of TEXT (plain words and
+# %N only); empty when it has none.
+po_translation() {
+  local po
+  po=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../po" && pwd)/$1.po
+  msggrep --no-wrap -K -E -e "^$2\$" "$po" | sed -n 's/^msgstr "\(..*\)"$/\1/p'
+}
+
+# translated_title LANG: the main window's title in that language.
+translated_title() {
+  local name pattern
+  name=$(po_translation "$1" "Password Generator")
+  pattern=$(po_translation "$1" "%1 version %2")
+  [ -n "$name" ] && [ -n "$pattern" ] || return 1
+  pattern=${pattern//%1/$name}
+  echo "${pattern//%2/$VERSION}"
+}
+
 # Screenshot of the whole screen into the artefacts folder.
 shot() { import -display "$DISPLAY" -window root "$ARTIFACTS/$1.png"; }
 

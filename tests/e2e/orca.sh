@@ -14,6 +14,18 @@ needs orca speech-dispatcher
 HERE=$(cd "$(dirname "$0")" && pwd)
 # Between keys, as a person pauses, and so that Orca has spoken before the next.
 PAUSE=${PG_E2E_ORCA_PAUSE:-0.8}
+# A language ("de") as the second argument: the window speaks it, and what
+# Orca must say is read from its catalog.
+LANGUAGE_UNDER_TEST=${2:-}
+LANGUAGE_ENV=()
+if [ -n "$LANGUAGE_UNDER_TEST" ]; then
+  TITLE=$(translated_title "$LANGUAGE_UNDER_TEST") || fail "po/$LANGUAGE_UNDER_TEST.po lacks the title"
+  TITLE_RE="^${TITLE//./\\.}\$"
+  LANGUAGE_ENV=(-u LC_ALL -u LANG LANGUAGE="$LANGUAGE_UNDER_TEST"
+    LC_MESSAGES="$LANGUAGE_UNDER_TEST.UTF-8")
+  export PG_E2E_LANGUAGE=$LANGUAGE_UNDER_TEST
+  : "${PG_E2E_LOCALE_DIR:?set to the share/locale folder of the build}"
+fi
 
 start_display
 start_accessibility_bus
@@ -88,7 +100,7 @@ step() {
 orca_quiet
 # What Orca says of the window as it opens.
 printf '%s %s\n' "$(log_size)" start >>"$STEPS"
-start_program main QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program main "${LANGUAGE_ENV[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 pid=$LAST_PID
 wait_main_window "$pid"
 wid=$WID

@@ -20,6 +20,7 @@ Phrases are compared by their content (names, values, texts), not by Orca's
 wording around them, which differs between Orca's versions.
 """
 
+import gettext
 import os
 import re
 import sys
@@ -65,8 +66,32 @@ EXPECTED = {
     # gives the focus back to it as the menu closes, just before the box
     # opens, and Orca 48 handles the box's activation first. The main window's
     # title also carries the name and the version; only the box adds the maker.
-    "about": ["About", ("Password Generator", f"version {VERSION}", "Quorvane"), "OK"],
+    "about": ["About", ("Password Generator", "%1 version %2", "Quorvane"), "OK"],
 }
+
+
+def expected():
+    """EXPECTED in the language under test (PG_E2E_LANGUAGE), from the
+    build's catalog; "%1 version %2" stands for the version's part."""
+    language = os.environ.get("PG_E2E_LANGUAGE")
+    translate = gettext.NullTranslations().gettext
+    if language:
+        translate = gettext.translation(
+            "password-generator", os.environ["PG_E2E_LOCALE_DIR"], [language]
+        ).gettext
+
+    def said(text):
+        if text == "%1 version %2":
+            return translate(text).replace("%1", "").replace("%2", VERSION).strip()
+        if text == "OK":
+            return translate("&OK").replace("&", "")
+        return translate(text)
+
+    def each(want):
+        # A tuple's texts must all be heard in one phrase.
+        return tuple(said(t) for t in want) if isinstance(want, tuple) else said(want)
+
+    return {step: [each(t) for t in texts] for step, texts in EXPECTED.items()}
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\{.*\})?\s*$", re.S)
 
@@ -177,11 +202,12 @@ def check(log_path, steps_path, password_path, kept_path):
         heard[name] = list(phrases(part))
 
     problems = []
+    wanted = expected()
     for name in heard:
         said = [hide(t, password) for t in heard[name]]
         print(f"-- {name}: " + " | ".join(flat(t) for t in said), flush=True)
         joined = flat(" ".join(heard[name]))
-        for want in EXPECTED.get(name, []):
+        for want in wanted.get(name, []):
             if isinstance(want, tuple):
                 if not any(all(flat(w) in flat(t) for w in want) for t in heard[name]):
                     problems.append(f"step '{name}': no one phrase held all of {list(want)}")

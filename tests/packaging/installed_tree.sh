@@ -3,7 +3,7 @@
 # and checks that the pieces find each other: the desktop entry's program and
 # its icon in every size of the icon theme, drawn and of that size; the
 # metainfo's launchable, binary and release; a man page for every program;
-# the copyright and changelog. Last, appstreamcli checks the tree as a
+# the copyright and changelog; the catalogs of every language. Last, appstreamcli checks the tree as a
 # software centre's indexer would.
 # Usage: installed_tree.sh <cmake> <build folder> <version>
 set -euo pipefail
@@ -67,6 +67,18 @@ gzip -t "$doc/changelog.gz" || fail "no changelog.gz"
 zcat "$doc/changelog.gz" | head -n1 | grep -qF "password-generator ($VERSION)" ||
   fail "the changelog's last entry is not $VERSION"
 note "copyright and changelog ($VERSION)"
+
+# Each language of po/ has its catalog where gettext's rules look, and the
+# desktop entry and metainfo carry its name.
+languages=$(grep -E '^[A-Za-z_@]+$' "$(dirname "$0")/../../po/LINGUAS")
+for lang in $languages; do
+  mo=$usr/share/locale/$lang/LC_MESSAGES/password-generator.mo
+  [ -s "$mo" ] || fail "no $lang catalog at ${mo#"$WORK/root"}"
+  grep -q "^Name\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang name"
+  grep -q "<name xml:lang=\"$lang\">" "$usr"/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo has no $lang name"
+done
+note "catalogs, names and metainfo in: $(echo $languages)"
 
 status=0
 report=$(appstreamcli validate-tree --no-net "$WORK/root" 2>&1) || status=$?

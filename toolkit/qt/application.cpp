@@ -159,7 +159,8 @@ void TApplication::HandleException(const std::string& message) {
 void TApplication::MessageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title_), QString::fromStdString(text),
                   QMessageBox::NoButton, FaceWindow(MainForm()));
-  QPushButton* ok = box.addButton(QMessageBox::tr("&OK"), QMessageBox::AcceptRole);
+  QPushButton* ok =
+      box.addButton(QString::fromStdString(Translated("&OK")), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
