@@ -3,7 +3,11 @@
 // the lines it wrote: no piece of a password may be left behind. It says
 // how many passwords it found and where, never what they are.
 //
-//   memory_at_exit PROGRAM [ARGUMENT]...
+//   memory_at_exit [--across=TEXT] PROGRAM [ARGUMENT]...
+//
+// With --across only the pieces that hold TEXT count: a passphrase's words
+// are public, in the program's own word list, and only where two words meet
+// across their separator is a piece the passphrase's alone.
 //
 // Status 0: none found; 1: found, or the run went wrong; 77: this machine
 // lets no process read another's memory (not root, no user namespaces).
@@ -145,11 +149,16 @@ std::vector<Region> ReadableRegions(pid_t pid) {
 
 class PieceFinder {
  public:
-  // Every run of `length` bytes of every line stands for its line.
-  PieceFinder(const std::vector<std::string>& lines, size_t length) : length_(length) {
+  // Every run of `length` bytes of every line stands for its line; of the
+  // first `acrossLines` lines only the runs that hold `across`.
+  PieceFinder(const std::vector<std::string>& lines, size_t length, std::string_view across,
+              size_t acrossLines)
+      : length_(length) {
     for (size_t i = 0; i < lines.size(); ++i)
       for (size_t at = 0; at + length <= lines[i].size(); ++at) {
         const std::string_view piece = std::string_view(lines[i]).substr(at, length);
+        if (i < acrossLines && !across.empty() && piece.find(across) == std::string_view::npos)
+          continue;
         pieces_.emplace(piece, i);
         starts_[Start(piece.data())] = true;
       }
@@ -202,8 +211,14 @@ void SearchRegion(int mem, const Region& region, size_t overlap, const PieceFind
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string_view across;
+  if (argc >= 2 && std::string_view(argv[1]).starts_with("--across=")) {
+    across = std::string_view(argv[1]).substr(std::strlen("--across="));
+    --argc;
+    ++argv;
+  }
   if (argc < 2) {
-    std::cerr << "usage: memory_at_exit PROGRAM [ARGUMENT]...\n";
+    std::cerr << "usage: memory_at_exit [--across=TEXT] PROGRAM [ARGUMENT]...\n";
     return 1;
   }
   if (geteuid() != 0 && !EnterOwnUserNamespace()) {
@@ -238,7 +253,7 @@ int main(int argc, char** argv) {
       // among the binary's read-only strings, which prove nothing.
       std::vector<std::string> wanted = lines;
       wanted.push_back(argv[1]);
-      const PieceFinder finder(wanted, kPiece);
+      const PieceFinder finder(wanted, kPiece, across, lines.size());
       std::map<std::string, std::set<size_t>> found;
       uint64_t bytesRead = 0;
       for (const Region& region : ReadableRegions(pid))
