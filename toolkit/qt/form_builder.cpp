@@ -52,11 +52,16 @@ QWidget* CreateEdit(QWidget* parent) {
 }
 
 const ControlKind kControlKinds[] = {
-    {vc::Kind::ClientArea, Create<QWidget>},  {vc::Kind::GroupBox, Create<QGroupBox>},
-    {vc::Kind::Label, Create<QLabel>},        {vc::Kind::CheckBox, Create<QCheckBox>},
-    {vc::Kind::Edit, CreateEdit}, {vc::Kind::SpinEdit, Create<SpinEditWidget>},
-    {vc::Kind::Image, Create<ImageWidget>},   {vc::Kind::Bevel, Create<BevelWidget>},
-    {vc::Kind::BitBtn, Create<BitBtnWidget>}, {vc::Kind::MainMenu, Create<QMenuBar>},
+    {vc::Kind::ClientArea, Create<QWidget>},
+    {vc::Kind::GroupBox, Create<QGroupBox>},
+    {vc::Kind::Label, Create<QLabel>},
+    {vc::Kind::CheckBox, Create<QCheckBox>},
+    {vc::Kind::Edit, CreateEdit},
+    {vc::Kind::SpinEdit, Create<SpinEditWidget>},
+    {vc::Kind::Image, Create<ImageWidget>},
+    {vc::Kind::Bevel, Create<BevelWidget>},
+    {vc::Kind::BitBtn, Create<BitBtnWidget>},
+    {vc::Kind::MainMenu, Create<QMenuBar>},
 };
 
 // Properties that are no Qt property of the object: kept as dynamic
