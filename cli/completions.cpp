@@ -83,17 +83,17 @@ std::string ZshCompletion() {
       help += c;
     }
     const std::string longName = std::string("--") + o.name + (o.value ? "=" : "");
-    std::string spec;
+    std::string names;
     if (o.letter) {
       const std::string shortName = std::string("-") + o.letter + (o.value ? "+" : "");
-      spec = "'(-" + std::string(1, o.letter) + " --" + o.name + ")'{" + shortName + "," +
+      names = "'(-" + std::string(1, o.letter) + " --" + o.name + ")'{" + shortName + "," +
              longName + "}";
     } else {
-      spec = longName;
+      names = longName;
     }
     std::string rest = "[" + help + "]";
     if (o.value) rest += std::string(":") + o.value + (TakesFile(o) ? ":_files" : ": ");
-    text += " \\\n  " + spec + SingleQuoted(rest);
+    text += " \\\n  " + names + SingleQuoted(rest);
   }
   return text + "\n";
 }
