@@ -87,7 +87,7 @@ std::string ZshCompletion() {
     if (o.letter) {
       const std::string shortName = std::string("-") + o.letter + (o.value ? "+" : "");
       names = "'(-" + std::string(1, o.letter) + " --" + o.name + ")'{" + shortName + "," +
-             longName + "}";
+              longName + "}";
     } else {
       names = longName;
     }
