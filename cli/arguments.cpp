@@ -124,8 +124,8 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
 std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text) {
   // On Windows only a lone surrogate of the UTF-16 argument gets here.
   if (!platform::IsValidUtf8(text))
-    return std::string(option) +
-           (kWindowsCommandLine ? ": the text is not valid UTF-16" : ": the text is not valid UTF-8");
+    return std::string(option) + (kWindowsCommandLine ? ": the text is not valid UTF-16"
+                                                      : ": the text is not valid UTF-8");
   for (const char32_t c : platform::DecodeUtf8(text)) {
     // The window leaves these out of its pool without a word; here the user
     // learns of it.

@@ -35,7 +35,8 @@ WordList::WordList() {
 std::optional<std::string> WordList::Load(std::string_view path) {
   std::string text;
   if (const int error = platform::ReadFileText(path, kMaxWordListBytes, text))
-    return std::string(kOption) + ": cannot read " + platform::Quoted(path) + ": " + std::strerror(error);
+    return std::string(kOption) + ": cannot read " + platform::Quoted(path) + ": " +
+           std::strerror(error);
   if (text.size() > kMaxWordListBytes)
     return std::string(kOption) + ": the file is larger than " +
            std::to_string(kMaxWordListBytes / (1024 * 1024)) + " MiB";

@@ -21,9 +21,9 @@ namespace platform {
 // paragraph separators, the marks that reorder text on screen, the other
 // characters that are not seen (IsRefusedCharacter's, all of them) and bytes
 // that are not UTF-8 appear as escapes (\n, \x1b, \u2028, \xff; on Windows a
-// lone surrogate of an argument as \ud800), and a backslash as \\, so that a terminal or a message box shows the text rather than
-// obeying it. At most `maxBytes` of `text` are shown, cut before a character
-// that would not fit whole, and "..." marks the cut.
+// lone surrogate of an argument as \ud800), and a backslash as \\, so that a terminal or a message
+// box shows the text rather than obeying it. At most `maxBytes` of `text` are shown, cut before a
+// character that would not fit whole, and "..." marks the cut.
 std::string Escaped(std::string_view text,
                     std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
