@@ -30,7 +30,7 @@ QtApplication* Face(TFaceObject* face) {
 [[noreturn]] void CannotStart(const std::string& reason) {
   std::cerr << QCoreApplication::applicationName().toStdString() << ": " << reason << std::endl;
   // Qt may be half made: nothing of it is to be torn down.
-  std::_Exit(kExitAfterError);
+  std::_Exit(TApplication::kExitAfterError);
 }
 
 // Settles the environment Qt reads, or ends the program with one line.
