@@ -121,11 +121,13 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
 }  // namespace
 
 // The window skips bytes that are not UTF-8; a command line says so.
-std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text) {
-  // On Windows only a lone surrogate of the UTF-16 argument gets here.
+std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text,
+                                               TextSource source) {
+  // Of a Windows argument only a lone surrogate of its UTF-16 gets here.
   if (!platform::IsValidUtf8(text))
-    return std::string(option) + (kWindowsCommandLine ? ": the text is not valid UTF-16"
-                                                      : ": the text is not valid UTF-8");
+    return std::string(option) + (kWindowsCommandLine && source == TextSource::kArgument
+                                      ? ": the text is not valid UTF-16"
+                                      : ": the text is not valid UTF-8");
   for (const char32_t c : platform::DecodeUtf8(text)) {
     // The window leaves these out of its pool without a word; here the user
     // learns of it.

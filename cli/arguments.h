@@ -58,7 +58,12 @@ ParsedArguments ParseArguments(std::span<char* const> args);
 
 std::string HelpText();
 
+// Where checked text came from: on Windows an argument arrives as UTF-16, a
+// file's text as UTF-8, and a message names the encoding the user gave.
+enum class TextSource { kArgument, kFile };
+
 // Refuses text that is not UTF-8, or that holds a character that would split
 // a line or act on the terminal: one line that begins with `option`, or
 // nothing when the text is good.
-std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text);
+std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text,
+                                               TextSource source = TextSource::kArgument);

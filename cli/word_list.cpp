@@ -60,7 +60,7 @@ std::optional<std::string> WordList::Parse(std::string text) {
     if (word.empty()) return LineName(line) + " is empty";
     if (word.size() > kMaxWordBytes)
       return LineName(line) + " is longer than " + std::to_string(kMaxWordBytes) + " bytes";
-    if (auto refused = CheckUserCharacters(LineName(line), word)) return refused;
+    if (auto refused = CheckUserCharacters(LineName(line), word, TextSource::kFile)) return refused;
     for (const char32_t c : platform::DecodeUtf8(word))
       if (IsSpace(c)) return LineName(line) + " holds a space; a word has none";
     if (const auto [at, fresh] = lineOf.emplace(word, line); !fresh)

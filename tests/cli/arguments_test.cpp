@@ -254,7 +254,9 @@ TEST(ParseArgumentsTest, CharacterRulesAndPassphrasesRefuseWhatCannotBe) {
   const Case kCases[] = {
       {{"--exclude="}, "--exclude: no characters given"},
       {{"--exclude", "a\tb"}, "--exclude: U+0009 is a control character"},
-      {{"--exclude", "\xFF"}, "--exclude: the text is not valid UTF-8"},
+      {{"--exclude", "\xFF"},
+       kWindowsCommandLine ? "--exclude: the text is not valid UTF-16"
+                           : "--exclude: the text is not valid UTF-8"},
       {{"--no-lower", "--no-upper", "--no-special", "--exclude=0123456789"},
        "no characters to draw from: the exclusions leave none"},
       {{"--each", "--exclude=ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
