@@ -33,9 +33,11 @@ fish_complete() {
 }
 
 # A row: the partial command line | what bash offers | what fish offers.
-# bash gets the words split at spaces and before and after '='.
+# bash gets the words split at spaces and before and after '='. fish 4 also
+# offers options that hold the typed letters in order ("--no-l" brings
+# "--no-special"): the rows type what only the wanted options hold.
 rows=(
-  "--no-l|--no-look-alikes --no-lower |--no-look-alikes --no-lower "
+  "--no-lo|--no-look-alikes --no-lower |--no-look-alikes --no-lower "
   "--wo|--wordlist --words |--wordlist --words "
   "--capitalize --sep|--separator |--separator "
   "--wordlist list-|list-a.txt list-b.txt |list-a.txt list-b.txt "
