@@ -75,7 +75,9 @@ for lang in $languages; do
   mo=$usr/share/locale/$lang/LC_MESSAGES/password-generator.mo
   [ -s "$mo" ] || fail "no $lang catalog at ${mo#"$WORK/root"}"
   grep -q "^Name\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang name"
-  grep -q "<name xml:lang=\"$lang\">" "$usr"/share/metainfo/*.metainfo.xml ||
+  # gettext 0.23 (Debian 13) writes the metainfo's languages as BCP 47 tags
+  # (pt-BR), 0.21 as the catalog's names (pt_BR).
+  grep -q -E "<name xml:lang=\"(${lang}|${lang/_/-})\">" "$usr"/share/metainfo/*.metainfo.xml ||
     fail "the metainfo has no $lang name"
 done
 note "catalogs, names and metainfo in: $(echo $languages)"
