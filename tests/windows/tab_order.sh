@@ -11,10 +11,16 @@ source "$(dirname "$0")/lib.sh"
 start_display
 open_main_window
 
+# A key reaches the program's queue some time after xdotool returns, later
+# still on a loaded machine: wait for the focus to arrive, not just look once.
+# Focus moves only on a key, so a wrong stop never turns right by waiting.
+focus_is() {
+  FOCUS=$(probe focus "$TITLE")
+  [ "$FOCUS" = "$1" ]
+}
 expect_focus() {
-  local got
-  got=$(probe focus "$TITLE")
-  [ "$got" = "$1" ] || fail "$2: focus is on '$got', not '$1'"
+  FOCUS=
+  wait_until "$WAIT" focus_is "$1" || fail "$2: focus is on '$FOCUS', not '$1'"
 }
 
 # Each stop and what the walk does there.
