@@ -16,6 +16,20 @@ extern TApplication* Application;
 // What the error box says of an exception that escaped a handler.
 std::string ExceptionMessage(const std::exception_ptr& error);
 
+// Shows in the error box an exception that a face caught at the edge of its
+// event delivery, where it must not run on through the native library's
+// frames; nothing is shown while there is no application.
+void ReportException(const std::exception_ptr& error);
+
+// What the error box shows, decided by the core; a face shows it as it is.
+struct ErrorBox {
+  std::string title;
+  std::string message;
+  // The two choices, translated: going on is the default and what Esc does.
+  std::string continueText;
+  std::string endProgramText;
+};
+
 // The application object: title, start-up, forms, message loop and the error
 // box for exceptions that escape an event handler.
 class TApplication : public TObject {
@@ -63,6 +77,9 @@ class TApplication : public TObject {
   // on (default, also Esc) or to end the program.
   void HandleException(const std::string& message);
 
+  // What the error box shows for that message.
+  ErrorBox ErrorBoxFor(const std::string& message) const;
+
   // Shows a message in the standard message box, titled with Title(), with
   // no icon and one OK button, and returns once the user has closed it.
   void MessageBox(const std::string& text);
@@ -81,7 +98,6 @@ class TApplication : public TObject {
   std::string title_;
   std::vector<TForm*> forms_;
   bool terminated_ = false;
-  TFaceObject* face_ = nullptr;
 };
 
 template <class T>

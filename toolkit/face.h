@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/application.h"
 #include "toolkit/components.h"
 #include "toolkit/form_description.h"
 
@@ -18,10 +19,9 @@
 //                  TCheckBox::Checked/SetChecked, TEdit::Text/SetText,
 //                  TSpinEdit::Value/SetValue/MinValue/SetMinValue/MaxValue/
 //                  SetMaxValue, TBitBtn::Click, TMenuItem::Click
-//   form.h         TForm::TForm, TForm::~TForm, TForm::Caption/SetCaption
-//   application.h  TApplication::SetProgramName, TApplication's constructor
-//                  and destructor, Initialize, Run, HandleException,
-//                  MessageBox, ShowStartupError
+//   form.h         TForm::Caption/SetCaption
+//   application.h  TApplication::SetProgramName, Initialize, MessageBox,
+//                  ShowStartupError
 //   clipboard.h    TClipboard::SetAsText
 //   shell.h        OpenURL
 
@@ -29,6 +29,44 @@ class TForm;
 
 // And, declared in components.h: TFaceObject, what the face keeps for a
 // component, and TFaceObjectDeleter::operator(), which frees it.
+
+// ---- The application
+
+// Starts what the face needs before any form is made (its library, the
+// thread's COM); where the program cannot start at all, ends it with a line on
+// the error channel and TApplication::kExitAfterError.
+void StartApplicationFace(int& argc, char** argv);
+
+// Ends what StartApplicationFace started, once every form is gone.
+void EndApplicationFace();
+
+// Runs the message loop until the main form's window closes (returns 0) or
+// QuitMessageLoop ends it (returns its code).
+int RunMessageLoop();
+
+// Ends the message loop with `code`.
+void QuitMessageLoop(int code);
+
+// The user's answer to the error box.
+enum class ErrorBoxChoice { Continue, EndProgram };
+
+// Shows the error box, modal, with the error icon, owned by the main form once
+// it is on screen (else by the active window), and returns once the user has
+// chosen; Esc and closing the box go on.
+ErrorBoxChoice ShowErrorBox(const ErrorBox& box);
+
+// ---- Forms
+
+// What the face keeps for a form: its window, not yet built, made while the
+// form itself is being made (only its address may be kept).
+TFaceObject* MakeFormFace(TForm& form);
+
+// Takes the form's window off screen and frees it, before the form's
+// components go; no handler of the form runs from here on.
+void DestroyFormFace(TForm& form);
+
+// Puts the form's window on screen.
+void ShowFormFace(TForm& form);
 
 // The bytes of the form description of a form class ("TForm1"), found by the
 // class name in capitals among the program's resources; nothing when the

@@ -3,10 +3,37 @@
 #include <optional>
 #include <typeinfo>
 
+#include "toolkit/application.h"
 #include "toolkit/face.h"
 #include "toolkit/form_description.h"
 
 bool RequireDerivedFormResource = false;
+
+namespace {
+
+// Changes only to another form of the program: focus coming back from another
+// program or from a message box is no new activation.
+TForm* activeForm = nullptr;
+
+}  // namespace
+
+TForm::TForm() : TComponent(std::string(), MakeFormFace(*this)) {}
+
+TForm::~TForm() {
+  if (Application != nullptr) Application->RemoveForm(this);
+  if (activeForm == this) activeForm = nullptr;
+  DestroyFormFace(*this);
+}
+
+TForm* TForm::ActiveForm() {
+  return activeForm;
+}
+
+bool TForm::RecordActivation() {
+  if (activeForm == this) return false;
+  activeForm = this;
+  return true;
+}
 
 void TForm::LoadFromFormDescription() {
   const std::string formClass = ClassName();

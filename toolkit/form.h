@@ -45,6 +45,12 @@ class TForm : public TComponent {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
+  // The form that last became the application's active form, or nullptr.
+  static TForm* ActiveForm();
+  // For the face, each time the form's window becomes active: true when that
+  // makes it the active form, and the face then raises OnActivate.
+  bool RecordActivation();
+
   // The component the description created under that name, or nullptr.
   TComponent* FindComponent(const std::string& name) const;
   // The handler published under that name, or nullptr.

@@ -203,4 +203,21 @@ TEST(FaceContract, SpinEditKeepsItsValueWithinItsBounds) {
   }
 }
 
+// The record of the active form changes only to another form, and forgets a
+// form that is freed: the face raises OnActivate only when it changes.
+TEST(FaceContract, ActivationIsNewOnlyForAnotherForm) {
+  auto* first = new TContractBareForm;
+  auto* second = new TContractBareForm;
+  EXPECT_TRUE(first->RecordActivation());
+  EXPECT_FALSE(first->RecordActivation()) << "back from a message box or another program";
+  EXPECT_EQ(TForm::ActiveForm(), first);
+  EXPECT_TRUE(second->RecordActivation());
+  EXPECT_TRUE(first->RecordActivation());
+  delete first;
+  EXPECT_EQ(TForm::ActiveForm(), nullptr);
+  EXPECT_TRUE(second->RecordActivation());
+  delete second;
+  EXPECT_EQ(TForm::ActiveForm(), nullptr);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "toolkit/qt/application.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/face.h"
 #include "toolkit/qt/accessible_description.h"
 #include "toolkit/qt/accessible_edit.h"
 #include "toolkit/qt/accessible_focus.h"
@@ -23,9 +26,8 @@
 
 namespace {
 
-QtApplication* Face(TFaceObject* face) {
-  return static_cast<QtApplication*>(face->object.data());
-}
+// Made by StartApplicationFace, freed by EndApplicationFace.
+QtApplication* qtApplication = nullptr;
 
 [[noreturn]] void CannotStart(const std::string& reason) {
   std::cerr << QCoreApplication::applicationName().toStdString() << ": " << reason << std::endl;
@@ -93,8 +95,7 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
       exit(0);
     return handled;
   } catch (...) {
-    if (Application != nullptr)
-      Application->HandleException(ExceptionMessage(std::current_exception()));
+    ReportException(std::current_exception());
   }
   return false;
 }
@@ -106,20 +107,17 @@ void TApplication::SetProgramName(const std::string& name) {
   QGuiApplication::setDesktopFileName(QString::fromStdString(name));
 }
 
-TApplication::TApplication(int& argc, char** argv) : face_(new TFaceObject{StartQt(argc, argv)}) {
-  Application = this;
+void StartApplicationFace(int& argc, char** argv) {
+  qtApplication = StartQt(argc, argv);
 }
 
-TApplication::~TApplication() {
-  // Each form leaves the list as it is freed.
-  while (!forms_.empty()) delete forms_.back();
-  Application = nullptr;
-  delete Face(face_);
-  delete face_;
+void EndApplicationFace() {
+  delete qtApplication;
+  qtApplication = nullptr;
 }
 
 void TApplication::Initialize() {
-  QtApplication* app = Face(face_);
+  QtApplication* app = qtApplication;
   app->setStyle(new THintStyle);
   app->installEventFilter(new THintTimer(app));
   InstallAccessibleEdits();
@@ -129,31 +127,41 @@ void TApplication::Initialize() {
     app->setWindowIcon(QIcon(QString::fromLatin1(QtApplication::kIconResource)));
 }
 
-int TApplication::Run() {
-  terminated_ = false;
-  if (FormWindow* window = FaceWindow(MainForm())) window->show();
-  // The error box may already have ended the program while the form was shown.
-  if (terminated_) return kExitAfterError;
-  const int code = Face(face_)->exec();
-  return terminated_ ? kExitAfterError : code;
+int RunMessageLoop() {
+  return QApplication::exec();
 }
 
-void TApplication::HandleException(const std::string& message) {
-  QWidget* owner = FaceWindow(MainForm());
-  if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                  QString::fromStdString(message), QMessageBox::NoButton, owner);
+void QuitMessageLoop(int code) {
+  if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(code);
+}
+
+namespace {
+
+// The error box, made but not shown; its destructive button ends the program.
+std::unique_ptr<QMessageBox> MakeErrorBox(const ErrorBox& box, QWidget* owner) {
+  auto made = std::make_unique<QMessageBox>(
+      QMessageBox::Critical, QString::fromStdString(box.title), QString::fromStdString(box.message),
+      QMessageBox::NoButton, owner);
   QPushButton* goOn =
-      box.addButton(QString::fromStdString(Translated(kContinueText)), QMessageBox::AcceptRole);
-  QPushButton* end = box.addButton(QString::fromStdString(Translated(kEndProgramText)),
-                                   QMessageBox::DestructiveRole);
-  box.setDefaultButton(goOn);
-  box.setEscapeButton(goOn);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (box.clickedButton() != end) return;
-  terminated_ = true;
-  if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(kExitAfterError);
+      made->addButton(QString::fromStdString(box.continueText), QMessageBox::AcceptRole);
+  made->addButton(QString::fromStdString(box.endProgramText), QMessageBox::DestructiveRole);
+  made->setDefaultButton(goOn);
+  made->setEscapeButton(goOn);
+  made->setWindowModality(Qt::ApplicationModal);
+  return made;
+}
+
+}  // namespace
+
+ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
+  QWidget* owner = Application != nullptr ? FaceWindow(Application->MainForm()) : nullptr;
+  if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
+  const std::unique_ptr<QMessageBox> shown = MakeErrorBox(box, owner);
+  shown->exec();
+  QAbstractButton* chosen = shown->clickedButton();
+  return chosen != nullptr && shown->buttonRole(chosen) == QMessageBox::DestructiveRole
+             ? ErrorBoxChoice::EndProgram
+             : ErrorBoxChoice::Continue;
 }
 
 void TApplication::MessageBox(const std::string& text) {

@@ -62,6 +62,6 @@ void THandlerCall::call() {
     handler_(sender_);
   } catch (...) {
     if (Application == nullptr) throw;  // nobody to show it: let it pass on
-    Application->HandleException(ExceptionMessage(std::current_exception()));
+    ReportException(std::current_exception());
   }
 }

@@ -42,15 +42,20 @@ void BuildFormFace(TForm& form, const form_description::FormDescription* descrip
   window->adaptLayout();
 }
 
-TForm::TForm() : TComponent(std::string(), new TFaceObject{new FormWindow}) {}
+TFaceObject* MakeFormFace(TForm& form) {
+  return new TFaceObject{new FormWindow(&form)};
+}
 
-TForm::~TForm() {
-  if (Application != nullptr) Application->RemoveForm(this);
-  FormWindow* window = FaceWindow(this);
+void DestroyFormFace(TForm& form) {
+  FormWindow* window = FaceWindow(&form);
   if (window == nullptr) return;
   // No handler of a form half freed may run while its window goes.
   for (THandlerCall* call : window->findChildren<THandlerCall*>()) delete call;
   delete window;
+}
+
+void ShowFormFace(TForm& form) {
+  if (FormWindow* window = FaceWindow(&form)) window->show();
 }
 
 std::string TForm::Caption() const {

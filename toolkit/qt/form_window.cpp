@@ -16,15 +16,13 @@
 #include <string>
 
 #include "toolkit/application.h"
+#include "toolkit/form.h"
 #include "toolkit/qt/centring.h"
 #include "toolkit/qt/icon_name.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
 
 namespace {
-
-// The form that last became the application's active form.
-const FormWindow* activeForm = nullptr;
 
 bool AutoSizeSwitchedOff(const QWidget* widget) {
   const QVariant autoSize = widget->property("AutoSize");
@@ -61,11 +59,7 @@ bool IsSingleLineEdit(const QWidget* widget) {
 
 }  // namespace
 
-FormWindow::FormWindow(QWidget* parent) : QMainWindow(parent) {}
-
-FormWindow::~FormWindow() {
-  if (activeForm == this) activeForm = nullptr;
-}
+FormWindow::FormWindow(TForm* form) : form_(form) {}
 
 QString FormWindow::FormResourceName(const QString& formClass) {
   return QStringLiteral(":/forms/%1.ui").arg(formClass.toUpper());
@@ -155,8 +149,7 @@ void FormWindow::showEvent(QShowEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && activeForm != this) {
-    activeForm = this;
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_ != nullptr &&
+      form_->RecordActivation())
     emit OnActivate();
-  }
 }

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QString>
 
+class TForm;
+
 // The window behind a TForm, built from the form's description, the Qt
 // resource ":/forms/<CLASS NAME IN CAPITALS>.ui", by BuildFormWindow. The
 // description's <connections> are made by the form (see event_binding.h),
@@ -31,8 +33,9 @@ class FormWindow : public QMainWindow {
   Q_PROPERTY(QString Position READ position WRITE setPosition)
 
  public:
-  explicit FormWindow(QWidget* parent = nullptr);
-  ~FormWindow() override;
+  // The form it stands behind, which records its activations; none for a
+  // window made only to ask what it has.
+  explicit FormWindow(TForm* form = nullptr);
 
   // Adapts the stored numbers to the font in use, as said above.
   void adaptLayout();
@@ -72,5 +75,6 @@ class FormWindow : public QMainWindow {
   QString borderStyle_ = QStringLiteral("bsSizeable");
   QString borderIcons_ = QStringLiteral("biSystemMenu,biMinimize,biMaximize");
   QString position_ = QStringLiteral("poDesigned");
+  TForm* form_;
   bool placed_ = false;
 };

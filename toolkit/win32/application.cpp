@@ -8,7 +8,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "toolkit/translation.h"
+#include "toolkit/face.h"
+#include "toolkit/form.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
@@ -45,6 +46,38 @@ TaskDialogIndirectFunction TaskDialogIndirectOrNull() {
       reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")));
 }
 
+// The error box as a task dialog; holds the texts its configuration points
+// into, so it stays where it was made.
+class ErrorTaskDialog {
+ public:
+  ErrorTaskDialog(const ErrorBox& box, HWND owner)
+      : title_(Wide(box.title)),
+        text_(Wide(box.message)),
+        goOn_(Wide(box.continueText)),
+        end_(Wide(box.endProgramText)),
+        buttons_{{kContinueButton, goOn_.c_str()}, {kEndProgramButton, end_.c_str()}} {
+    config_.cbSize = sizeof config_;
+    config_.hwndParent = owner;
+    // Esc closes it as "Continue" does.
+    config_.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config_.pszWindowTitle = title_.c_str();
+    config_.pszMainIcon = TD_ERROR_ICON;
+    config_.pszContent = text_.c_str();
+    config_.cButtons = 2;
+    config_.pButtons = buttons_;
+    config_.nDefaultButton = kContinueButton;
+  }
+  ErrorTaskDialog(const ErrorTaskDialog&) = delete;
+  ErrorTaskDialog& operator=(const ErrorTaskDialog&) = delete;
+
+  const TASKDIALOGCONFIG& Config() const { return config_; }
+
+ private:
+  std::wstring title_, text_, goOn_, end_;
+  TASKDIALOG_BUTTON buttons_[2];
+  TASKDIALOGCONFIG config_{};
+};
+
 // Whether this thread's COM was started here, and so is to be ended here.
 bool comStarted = false;
 
@@ -54,19 +87,15 @@ void TApplication::SetProgramName(const std::string&) {
   // Windows knows a program by its executable; nothing to say in advance.
 }
 
-TApplication::TApplication(int&, char**) {
-  Application = this;
+void StartApplicationFace(int&, char**) {
   // The accessibility annotation services are COM objects. Without COM
   // (another part of the process chose another apartment) screen readers
   // hear less, and the program still runs.
   comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 
-TApplication::~TApplication() {
-  // Each form leaves the list as it is freed.
-  while (!forms_.empty()) delete forms_.back();
+void EndApplicationFace() {
   application_window::Destroy();
-  Application = nullptr;
   if (comStarted) CoUninitialize();
   comStarted = false;
 }
@@ -78,58 +107,42 @@ void TApplication::Initialize() {
   application_window::Create(title_);
 }
 
-int TApplication::Run() {
-  terminated_ = false;
-  if (TForm* main = MainForm()) main->Face()->form->Show();
-  // The error box may already have ended the program while the form was shown.
-  if (terminated_) return kExitAfterError;
+int RunMessageLoop() {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Tab and Shift+Tab go through the form's controls in z-order, which is
     // the description's tab order.
     HWND form = GetAncestor(message.hwnd, GA_ROOT);
-    if (form != nullptr &&
-        form == (FormWindow::Active() ? FormWindow::Active()->Handle() : nullptr) &&
+    const TForm* active = TForm::ActiveForm();
+    if (form != nullptr && active != nullptr && form == active->Face()->form->Handle() &&
         IsDialogMessageW(form, &message))
       continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  return terminated_ ? kExitAfterError : static_cast<int>(message.wParam);
+  return static_cast<int>(message.wParam);
 }
 
-void TApplication::HandleException(const std::string& message) {
-  const std::wstring title = Wide(title_);
-  const std::wstring text = Wide(message);
-  const std::wstring goOn = Wide(Translated(kContinueText));
-  const std::wstring end = Wide(Translated(kEndProgramText));
-  int chosen = kContinueButton;
+void QuitMessageLoop(int code) {
+  PostQuitMessage(code);
+}
+
+ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
   if (const TaskDialogIndirectFunction taskDialog = TaskDialogIndirectOrNull()) {
-    const TASKDIALOG_BUTTON buttons[] = {{kContinueButton, goOn.c_str()},
-                                         {kEndProgramButton, end.c_str()}};
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof config;
-    config.hwndParent = BoxOwner();
-    // Esc closes it as "Continue" does.
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-    config.pszWindowTitle = title.c_str();
-    config.pszMainIcon = TD_ERROR_ICON;
-    config.pszContent = text.c_str();
-    config.cButtons = 2;
-    config.pButtons = buttons;
-    config.nDefaultButton = kContinueButton;
-    if (FAILED(taskDialog(&config, &chosen, nullptr, nullptr))) chosen = kContinueButton;
-  } else {
-    // Without the task dialog: Cancel goes on, being the default and what Esc
-    // chooses; OK ends.
-    const std::wstring withChoice = text + L"\n\nOK: " + end + L"    Cancel: " + goOn;
-    if (MessageBoxW(BoxOwner(), withChoice.c_str(), title.c_str(),
-                    MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONERROR | MB_TASKMODAL) == IDOK)
-      chosen = kEndProgramButton;
+    const ErrorTaskDialog dialog(box, BoxOwner());
+    int chosen = kContinueButton;
+    if (FAILED(taskDialog(&dialog.Config(), &chosen, nullptr, nullptr))) chosen = kContinueButton;
+    return chosen == kEndProgramButton ? ErrorBoxChoice::EndProgram : ErrorBoxChoice::Continue;
   }
-  if (chosen != kEndProgramButton) return;
-  terminated_ = true;
-  PostQuitMessage(kExitAfterError);
+  // Without the task dialog: Cancel goes on, being the default and what Esc
+  // chooses; OK ends.
+  const std::wstring title = Wide(box.title);
+  const std::wstring withChoice = Wide(box.message) + L"\n\nOK: " + Wide(box.endProgramText) +
+                                  L"    Cancel: " + Wide(box.continueText);
+  return MessageBoxW(BoxOwner(), withChoice.c_str(), title.c_str(),
+                     MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONERROR | MB_TASKMODAL) == IDOK
+             ? ErrorBoxChoice::EndProgram
+             : ErrorBoxChoice::Continue;
 }
 
 void TApplication::MessageBox(const std::string& text) {

@@ -14,10 +14,6 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
 TFaceObject::TFaceObject() = default;
 TFaceObject::~TFaceObject() = default;
 
-void ReportException(const std::exception_ptr& error) {
-  if (Application != nullptr) Application->HandleException(ExceptionMessage(error));
-}
-
 void RaiseEvent(TFaceObject* face, const std::string& event) {
   const auto found = face->events.find(event);
   if (found == face->events.end()) return;

@@ -50,9 +50,6 @@ struct TFaceObject {
 // by the application here, never thrown through Windows' own frames.
 void RaiseEvent(TFaceObject* face, const std::string& event);
 
-// Reports an exception caught at the edge of a window procedure.
-void ReportException(const std::exception_ptr& error);
-
 // UTF-8 to the UTF-16 that Windows takes, and back.
 std::wstring Wide(const std::string& text);
 std::string Narrow(const std::wstring& text);

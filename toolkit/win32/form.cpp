@@ -49,14 +49,19 @@ void BuildFormFace(TForm& form, const form_description::FormDescription* descrip
     window.Build(*description);
 }
 
-TForm::TForm() : TComponent(std::string(), new TFaceObject) {
-  Face()->form = std::make_unique<FormWindow>(this);
+TFaceObject* MakeFormFace(TForm& form) {
+  auto face = std::make_unique<TFaceObject>();
+  face->form = std::make_unique<FormWindow>(&form);
+  return face.release();
 }
 
-TForm::~TForm() {
-  if (Application != nullptr) Application->RemoveForm(this);
+void DestroyFormFace(TForm& form) {
   // The window goes before the components its procedure reaches.
-  Face()->form.reset();
+  form.Face()->form.reset();
+}
+
+void ShowFormFace(TForm& form) {
+  form.Face()->form->Show();
 }
 
 std::string TForm::Caption() const {

@@ -18,8 +18,6 @@ namespace fd = form_description;
 
 namespace {
 
-FormWindow* activeForm = nullptr;
-
 // WM_SHOWWINDOW's status when ShowWindow itself shows or hides the window;
 // an owner's minimising or restoring gives SW_PARENTCLOSING or
 // SW_PARENTOPENING instead.
@@ -42,14 +40,9 @@ std::set<std::string> BorderIcons(const std::string& list) {
 FormWindow::FormWindow(TForm* form) : form_(form) {}
 
 FormWindow::~FormWindow() {
-  if (activeForm == this) activeForm = nullptr;
   closing_ = true;
   // Its hints and its menu go with it.
   if (window_ != nullptr) DestroyWindow(window_);
-}
-
-FormWindow* FormWindow::Active() {
-  return activeForm;
 }
 
 void FormWindow::CreateEmpty() {
@@ -224,10 +217,7 @@ void FormWindow::Activated(WPARAM wParam) {
     if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
     return;
   }
-  if (activeForm != this) {
-    activeForm = this;
-    RaiseEvent(form_->Face(), "OnActivate()");
-  }
+  if (form_->RecordActivation()) RaiseEvent(form_->Face(), "OnActivate()");
   if (focus_ == nullptr || !IsWindow(focus_)) focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
   // A minimised window is activated too; its focus waits for the restore.
   const bool minimised = HIWORD(wParam) != 0;

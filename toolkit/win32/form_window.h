@@ -33,9 +33,6 @@ class FormWindow {
   HWND Handle() const { return window_; }
   void Show();
 
-  // The form that last became the application's active form.
-  static FormWindow* Active();
-
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
