@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/components.h"
@@ -54,6 +55,19 @@ enum class ErrorBoxChoice { Continue, EndProgram };
 // it is on screen (else by the active window), and returns once the user has
 // chosen; Esc and closing the box go on.
 ErrorBoxChoice ShowErrorBox(const ErrorBox& box);
+
+// The error box as the face hands it to the system, read back from the native
+// box it builds for `box` without showing it: what the contract tests compare.
+struct HandedOverErrorBox {
+  std::string title;
+  std::string message;
+  bool errorIcon = false;
+  // The choices in the order shown, and those Enter and Esc choose.
+  std::vector<std::string> choices;
+  std::string defaultChoice;
+  std::string escapeChoice;
+};
+HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box);
 
 // ---- Forms
 

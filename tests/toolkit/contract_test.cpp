@@ -10,6 +10,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/components.h"
+#include "toolkit/face.h"
 #include "toolkit/form.h"
 
 // Outside the anonymous namespace: a form finds its description by its
@@ -218,6 +219,26 @@ TEST(FaceContract, ActivationIsNewOnlyForAnotherForm) {
   EXPECT_TRUE(second->RecordActivation());
   delete second;
   EXPECT_EQ(TForm::ActiveForm(), nullptr);
+}
+
+// What the error box says and offers, as the face hands it to the system: the
+// message whole, whatever its characters, and going on as both the default
+// and Esc's answer.
+TEST(FaceContract, ErrorBoxHandsOverTheMessageAndBothChoices) {
+  const char* const kMessages[] = {
+      "disk full while saving the result",
+      "Größe ungültig: \xF0\x9F\x94\x92 außerhalb der Ebene 0",  // a pair of UTF-16 units
+      "first line\nsecond line",
+  };
+  for (const char* message : kMessages) {
+    const HandedOverErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
+    EXPECT_EQ(box.title, "Toolkit Test") << message;
+    EXPECT_EQ(box.message, message);
+    EXPECT_TRUE(box.errorIcon) << message;
+    EXPECT_EQ(box.choices, (std::vector<std::string>{"Continue", "End program"})) << message;
+    EXPECT_EQ(box.defaultChoice, "Continue") << message;
+    EXPECT_EQ(box.escapeChoice, "Continue") << message;
+  }
 }
 
 }  // namespace

@@ -151,6 +151,10 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const ErrorBox& box, QWidget* owner) {
   return made;
 }
 
+std::string ButtonText(const QAbstractButton* button) {
+  return button != nullptr ? button->text().toStdString() : std::string();
+}
+
 }  // namespace
 
 ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
@@ -162,6 +166,18 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
   return chosen != nullptr && shown->buttonRole(chosen) == QMessageBox::DestructiveRole
              ? ErrorBoxChoice::EndProgram
              : ErrorBoxChoice::Continue;
+}
+
+HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
+  const std::unique_ptr<QMessageBox> made = MakeErrorBox(box, nullptr);
+  HandedOverErrorBox seen;
+  seen.title = made->windowTitle().toStdString();
+  seen.message = made->text().toStdString();
+  seen.errorIcon = made->icon() == QMessageBox::Critical;
+  for (const QAbstractButton* button : made->buttons()) seen.choices.push_back(ButtonText(button));
+  seen.defaultChoice = ButtonText(made->defaultButton());
+  seen.escapeChoice = ButtonText(made->escapeButton());
+  return seen;
 }
 
 void TApplication::MessageBox(const std::string& text) {

@@ -145,6 +145,24 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
              : ErrorBoxChoice::Continue;
 }
 
+HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
+  const ErrorTaskDialog dialog(box, nullptr);
+  const TASKDIALOGCONFIG& config = dialog.Config();
+  HandedOverErrorBox seen;
+  seen.title = Narrow(config.pszWindowTitle);
+  seen.message = Narrow(config.pszContent);
+  seen.errorIcon = config.pszMainIcon == TD_ERROR_ICON;
+  for (UINT i = 0; i < config.cButtons; ++i) {
+    const TASKDIALOG_BUTTON& button = config.pButtons[i];
+    seen.choices.push_back(Narrow(button.pszButtonText));
+    if (button.nButtonID == config.nDefaultButton) seen.defaultChoice = seen.choices.back();
+    // Esc answers as the cancel command, where the dialog allows it.
+    if (button.nButtonID == IDCANCEL && (config.dwFlags & TDF_ALLOW_DIALOG_CANCELLATION) != 0)
+      seen.escapeChoice = seen.choices.back();
+  }
+  return seen;
+}
+
 void TApplication::MessageBox(const std::string& text) {
   MessageBoxW(BoxOwner(), Wide(text).c_str(), Wide(title_).c_str(), MB_OK);
 }
