@@ -8,6 +8,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <iterator>
+
 #include "toolkit/face.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/application_window.h"
@@ -22,6 +24,8 @@ namespace {
 // "Continue" answers Esc as well: it carries the cancel command's number,
 // which wine's task dialog needs besides TDF_ALLOW_DIALOG_CANCELLATION.
 constexpr int kContinueButton = IDCANCEL;
+// A number of our own, clear of the standard commands (IDOK to IDCONTINUE),
+// which the dialog may answer with besides its buttons.
 constexpr int kEndProgramButton = 101;
 
 HWND MainWindow() {
@@ -63,7 +67,7 @@ class ErrorTaskDialog {
     config_.pszWindowTitle = title_.c_str();
     config_.pszMainIcon = TD_ERROR_ICON;
     config_.pszContent = text_.c_str();
-    config_.cButtons = 2;
+    config_.cButtons = static_cast<UINT>(std::size(buttons_));
     config_.pButtons = buttons_;
     config_.nDefaultButton = kContinueButton;
   }

@@ -42,6 +42,10 @@ constexpr int kGroupBoxFrame = 2;
 // An etched line is two pixels across, as the group box's frame.
 constexpr int kBevelLine = 2;
 
+// A button's picture where the description gives no iconSize: the small icon,
+// as Qt's styles size it too.
+constexpr fd::Size kDefaultIconSize{16, 16};
+
 // A long hint wraps at this width instead of running across the screen.
 constexpr int kHintMaxWidth = 400;
 
@@ -216,13 +220,15 @@ void CreateSpinEditControl(ControlSite& site) {
   TFaceObject* face = &site.face;
   CreateSpinEdit(face, site.form, site.place, site.id);
   const fd::Properties& properties = site.widget.properties;
-  // Bounds before the value, as the description means them.
-  face->spin.SetIncrement(fd::Get<int32_t>(properties, "Increment").value_or(1));
-  face->spin.SetMinValue(fd::Get<int32_t>(properties, "MinValue").value_or(0));
-  face->spin.SetMaxValue(fd::Get<int32_t>(properties, "MaxValue").value_or(100));
+  // What the description leaves out stays as the rules start, as on every
+  // face. Bounds before the value, as the description means them.
+  const SpinEditRules start;
+  face->spin.SetIncrement(fd::Get<int32_t>(properties, "Increment").value_or(start.Increment()));
+  face->spin.SetMinValue(fd::Get<int32_t>(properties, "MinValue").value_or(start.MinValue()));
+  face->spin.SetMaxValue(fd::Get<int32_t>(properties, "MaxValue").value_or(start.MaxValue()));
   // No handler is bound yet: this raises nothing.
   if (const std::optional<int32_t> shown =
-          face->spin.SetValue(fd::Get<int32_t>(properties, "Value").value_or(0)))
+          face->spin.SetValue(fd::Get<int32_t>(properties, "Value").value_or(start.Value())))
     RewriteSpinEdit(face, *shown);
   face->onCommand = FollowSpinEditText;
 }
@@ -284,7 +290,7 @@ void CreateButton(ControlSite& site) {
         glyph, SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
   } else {
     const fd::Size iconSize =
-        fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(fd::Size{16, 16});
+        fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(kDefaultIconSize);
     site.face.icon.reset(
         LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false));
   }
@@ -523,9 +529,12 @@ void Builder::BindEvents(const std::vector<fd::Connection>& connections,
                                                       : vocabulary::FindClass(face->className);
     if (known == nullptr || !known->Raises(c.signal))
       throw std::runtime_error(described + ": no such event");
-    const TNotifyEvent* handler = c.slot.size() > 2 && c.slot.ends_with("()")
-                                      ? form_.MethodAddress(c.slot.substr(0, c.slot.size() - 2))
-                                      : nullptr;
+    // A handler is named as a slot without arguments, "FormShow()".
+    constexpr std::string_view kNoArguments = "()";
+    const TNotifyEvent* handler =
+        c.slot.size() > kNoArguments.size() && c.slot.ends_with(kNoArguments)
+            ? form_.MethodAddress(c.slot.substr(0, c.slot.size() - kNoArguments.size()))
+            : nullptr;
     if (handler == nullptr) throw std::runtime_error(described + ": no such handler");
     // Handlers take the sender only; the event's own arguments are not passed.
     face->events[c.signal].push_back([call = *handler, sender] { call(sender); });

@@ -57,6 +57,8 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  // A system colour stands for its brush as its index plus one, as zero means
+  // no brush.
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.hIcon = LoadIconW(instance, L"MAINICON");
   windowClass.lpszClassName = className_.c_str();
@@ -189,8 +191,8 @@ LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_ACTIVATE:
-      Activated(wParam);
-      if (LOWORD(wParam) == WA_INACTIVE) break;
+      Activated(wParam, lParam);
+      if (GET_WM_ACTIVATE_STATE(wParam, lParam) == WA_INACTIVE) break;
       return 0;
     case WM_CLOSE:
       closing_ = true;
@@ -211,8 +213,8 @@ LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void FormWindow::Activated(WPARAM wParam) {
-  if (LOWORD(wParam) == WA_INACTIVE) {
+void FormWindow::Activated(WPARAM wParam, [[maybe_unused]] LPARAM lParam) {
+  if (GET_WM_ACTIVATE_STATE(wParam, lParam) == WA_INACTIVE) {
     HWND focus = GetFocus();
     if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
     return;
@@ -220,7 +222,7 @@ void FormWindow::Activated(WPARAM wParam) {
   if (form_->RecordActivation()) RaiseEvent(form_->Face(), "OnActivate()");
   if (focus_ == nullptr || !IsWindow(focus_)) focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
   // A minimised window is activated too; its focus waits for the restore.
-  const bool minimised = HIWORD(wParam) != 0;
+  const bool minimised = GET_WM_ACTIVATE_FMINIMIZED(wParam, lParam) != FALSE;
   if (focus_ != nullptr && !minimised) SetFocus(focus_);
 }
 

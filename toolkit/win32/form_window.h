@@ -37,7 +37,7 @@ class FormWindow {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void Command(WPARAM wParam, LPARAM lParam);
-  void Activated(WPARAM wParam);
+  void Activated(WPARAM wParam, LPARAM lParam);
   bool IsMainForm() const;
 
   void CreateWindowHandle(const form_description::Widget& root, SIZE client, bool withMenu);

@@ -15,6 +15,14 @@ std::wstring PictureResourceName(const std::string& path) {
 
 namespace {
 
+// An icon group resource: a header that ends with the count of pictures, then
+// an entry per picture that begins with its width and height, one byte each,
+// where 0 stands for the largest side, 256, which a byte cannot hold.
+constexpr DWORD kGroupHeaderSize = 6;
+constexpr DWORD kGroupCountOffset = 4;
+constexpr DWORD kGroupEntrySize = 14;
+constexpr LONG kFullSide = 256;
+
 // The largest square picture of the icon group that fits `box`, or `box`.
 SIZE LargestWithin(const std::wstring& name, SIZE box) {
   const HMODULE module = GetModuleHandleW(nullptr);
@@ -22,16 +30,14 @@ SIZE LargestWithin(const std::wstring& name, SIZE box) {
   if (found == nullptr) return box;
   const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(module, found)));
   const DWORD size = SizeofResource(module, found);
-  // A 6-byte header with the count, then 14-byte entries beginning with the
-  // width and height (0 standing for 256).
-  if (bytes == nullptr || size < 6) return box;
+  if (bytes == nullptr || size < kGroupHeaderSize) return box;
   uint16_t count = 0;
-  std::memcpy(&count, bytes + 4, 2);
+  std::memcpy(&count, bytes + kGroupCountOffset, sizeof count);
   SIZE best{0, 0};
-  for (uint16_t i = 0; i < count && 6 + 14u * (i + 1u) <= size; ++i) {
-    const uint8_t* entry = bytes + 6 + 14 * i;
-    const LONG width = entry[0] == 0 ? 256 : entry[0];
-    const LONG height = entry[1] == 0 ? 256 : entry[1];
+  for (uint16_t i = 0; i < count && kGroupHeaderSize + kGroupEntrySize * (i + 1u) <= size; ++i) {
+    const uint8_t* entry = bytes + kGroupHeaderSize + kGroupEntrySize * i;
+    const LONG width = entry[0] == 0 ? kFullSide : entry[0];
+    const LONG height = entry[1] == 0 ? kFullSide : entry[1];
     if (width <= box.cx && height <= box.cy && width >= best.cx) best = SIZE{width, height};
   }
   return best.cx == 0 ? box : best;

@@ -4,10 +4,26 @@
 
 namespace {
 
+// The arrows' own range, either way from zero: far past any bound a form
+// gives, so that the arrows always report a step and the rules, not the
+// control, decide where the value stops; and half of 32 bits, so that the
+// control's own sums on it (its position plus a step, its maximum less its
+// minimum) stay within an int.
+constexpr int kArrowRange = 0x3FFFFFFF;
+
+// LOCALE_SDECIMAL answers at most four characters, its terminating zero
+// included: room to spare.
+constexpr int kDecimalSeparatorSize = 8;
+
+// DEL: a control character, though past the space.
+constexpr char32_t kDelete = 0x7F;
+
 // The user's decimal separator, for pasted fractions.
 std::string DecimalSeparator() {
-  wchar_t separator[8] = {};
-  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) == 0) return ".";
+  wchar_t separator[kDecimalSeparatorSize] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                      kDecimalSeparatorSize) == 0)
+    return ".";
   return Narrow(separator);
 }
 
@@ -23,7 +39,7 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   if (message == WM_CHAR) {
     const auto c = static_cast<char32_t>(wParam);
     // Control characters (Ctrl+V is one) are commands, not text.
-    const bool printable = c >= 0x20 && c != 0x7F;
+    const bool printable = c >= U' ' && c != kDelete;
     if (printable && !IsSpinEditTypeable(c)) return 0;
   }
   return DefSubclassProc(window, message, wParam, lParam);
@@ -44,7 +60,7 @@ void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id) {
                       WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK, 0, 0,
                       0, 0, parent, nullptr, instance, nullptr);
   SendMessageW(face->upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(face->window), 0);
-  SendMessageW(face->upDown, UDM_SETRANGE32, static_cast<WPARAM>(-0x3FFFFFFF), 0x3FFFFFFF);
+  SendMessageW(face->upDown, UDM_SETRANGE32, static_cast<WPARAM>(-kArrowRange), kArrowRange);
   // One step at a time, however long an arrow is held: the increment is ours.
   UDACCEL accel{0, 1};
   SendMessageW(face->upDown, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
