@@ -31,7 +31,12 @@ struct RandomSourceState {
   GuidSource guidSource;
 };
 
-RandomSourceState state;
+// Made on the first use, not at start-up, where clearing its 200 KiB would
+// cost every start of the window.
+RandomSourceState& State() {
+  static RandomSourceState state;
+  return state;
+}
 
 uint32_t GuidBits(const std::array<uint8_t, 16>& guid) {
   const uint32_t data1 = static_cast<uint32_t>(guid[0]) | static_cast<uint32_t>(guid[1]) << 8 |
@@ -45,6 +50,7 @@ uint32_t GuidBits(const std::array<uint8_t, 16>& guid) {
 }  // namespace
 
 uint32_t NextRandomWord() {
+  RandomSourceState& state = State();
   if (RngSeed != RngSeedSeen || !state.twister.Started()) {
     const uint32_t word = state.twister.Start(RngSeed, state.stirs.Ahead());
     // Leaving the complement means that storing the seed just used counts
@@ -78,7 +84,7 @@ void RandomBelowEach(int32_t n, std::span<int32_t> out) {
   // The first draw seeds the stream if the seed word has changed; the rest
   // continue it.
   out[0] = RandomBelow(n);
-  state.twister.BelowEach(n, out.subspan(1));
+  State().twister.BelowEach(n, out.subspan(1));
 }
 
 void SeedFromClock() {
@@ -86,6 +92,7 @@ void SeedFromClock() {
 }
 
 void StirSeedWithGuid() {
+  RandomSourceState& state = State();
   FetchedStirs& stirs = state.stirs;
   // A failure of the source propagates before RngSeed is touched: a
   // password must not be drawn from a seed that was not stirred.
@@ -116,10 +123,11 @@ void StirSeedWithGuid() {
 }
 
 void AnnounceStirs(int64_t count) {
-  state.stirs.announced = count;
+  State().stirs.announced = count;
 }
 
 void SetGuidSource(GuidSource source) {
+  RandomSourceState& state = State();
   state.guidSource = std::move(source);
   // Bits fetched from the old source must not stand in for the new one's.
   state.stirs = {};
@@ -128,5 +136,5 @@ void SetGuidSource(GuidSource source) {
 void ResetRandomSource() {
   RngSeed = 0;
   RngSeedSeen = 0;
-  state = {};
+  State() = {};
 }

@@ -9,10 +9,10 @@
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <vector>
 
+#include "platform/output.h"
 #include "toolkit/application.h"
 #include "toolkit/face.h"
 #include "toolkit/qt/accessible_description.h"
@@ -29,8 +29,14 @@ namespace {
 // Made by StartApplicationFace, freed by EndApplicationFace.
 QtApplication* qtApplication = nullptr;
 
+// Not through <iostream>: its set-up costs every start, for a line that
+// comes out on failures only.
+void SayOnTerminal(const std::string& line) {
+  platform::WriteAll(2, QCoreApplication::applicationName().toStdString() + ": " + line + "\n");
+}
+
 [[noreturn]] void CannotStart(const std::string& reason) {
-  std::cerr << QCoreApplication::applicationName().toStdString() << ": " << reason << std::endl;
+  SayOnTerminal(reason);
   // Qt may be half made: nothing of it is to be torn down.
   std::_Exit(TApplication::kExitAfterError);
 }
@@ -192,6 +198,6 @@ void TApplication::MessageBox(const std::string& text) {
 
 void TApplication::ShowStartupError(const std::string& message) {
   // Said on both channels: a terminal user sees it too.
-  std::cerr << QCoreApplication::applicationName().toStdString() << ": " << message << '\n';
+  SayOnTerminal(message);
   QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromUtf8(message));
 }

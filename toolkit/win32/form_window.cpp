@@ -4,8 +4,8 @@
 #include <windowsx.h>
 
 #include <set>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
@@ -24,13 +24,17 @@ namespace {
 constexpr LPARAM kShownByProgram = 0;
 
 // The border icons the description lists, each by its exact name.
-std::set<std::string> BorderIcons(const std::string& list) {
+// Split by hand: a string stream would link the C++ library's locales and
+// streams into the program and set them up in every start.
+std::set<std::string> BorderIcons(std::string_view list) {
   std::set<std::string> icons;
-  std::istringstream items(list);
-  for (std::string item; std::getline(items, item, ',');) {
-    const auto first = item.find_first_not_of(' ');
-    if (first == std::string::npos) continue;
-    icons.insert(item.substr(first, item.find_last_not_of(' ') - first + 1));
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    const std::string_view item = list.substr(0, comma);
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    const size_t first = item.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    icons.emplace(item.substr(first, item.find_last_not_of(' ') - first + 1));
   }
   return icons;
 }
