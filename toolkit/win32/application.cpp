@@ -10,6 +10,7 @@
 
 #include "toolkit/translation.h"
 #include "toolkit/win32/application_window.h"
+#include "toolkit/win32/choice_box.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
 
@@ -119,13 +120,8 @@ void TApplication::HandleException(const std::string& message) {
     config.pButtons = buttons;
     config.nDefaultButton = kContinueButton;
     if (FAILED(taskDialog(&config, &chosen, nullptr, nullptr))) chosen = kContinueButton;
-  } else {
-    // Without the task dialog: Cancel goes on, being the default and what Esc
-    // chooses; OK ends.
-    const std::wstring withChoice = text + L"\n\nOK: " + end + L"    Cancel: " + goOn;
-    if (MessageBoxW(BoxOwner(), withChoice.c_str(), title.c_str(),
-                    MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONERROR | MB_TASKMODAL) == IDOK)
-      chosen = kEndProgramButton;
+  } else if (AskEndProgramInMessageBox(BoxOwner(), title, text)) {
+    chosen = kEndProgramButton;
   }
   if (chosen != kEndProgramButton) return;
   terminated_ = true;
