@@ -61,6 +61,57 @@ windows_of() {
   done
 }
 
+# The locales a language's user runs in, made from Debian's locale sources
+# into a folder of the build's own (LOCPATH), once: the system's locales stay
+# as they are. wine takes the user's language from the locale.
+LOCALES=${PG_WINE_LOCALES:-$WORK/locales}
+I18N=/usr/share/i18n/locales
+
+# locale_for LANG: the locale of the catalog LANG's users ("de" gives
+# de_DE.UTF-8, "uk" uk_UA.UTF-8, "pt_BR" itself, "en" en_US.UTF-8).
+locale_for() {
+  local lang=$1 base
+  [ "$lang" = en ] && lang=en_US
+  if [ -f "$I18N/$lang" ]; then
+    base=$lang
+  elif [ -f "$I18N/${lang}_${lang^^}" ]; then
+    base=${lang}_${lang^^}
+  else
+    base=$(find "$I18N" -maxdepth 1 -name "${lang}_[A-Z][A-Z]" -printf '%f\n' | sort | head -n 1)
+  fi
+  [ -n "$base" ] || fail "no locale in $I18N for the language '$1' (the package locales has them)"
+  echo "$base.UTF-8"
+}
+
+# make_locale LOCALE: compiles it into $LOCALES unless it is there. Tests
+# side by side may make the same one: each makes its own, the first to finish
+# keeps it.
+make_locale() {
+  local locale=$1
+  [ -d "$LOCALES/$locale" ] && return 0
+  mkdir -p "$LOCALES"
+  local made=$LOCALES/.$locale.$$
+  # localedef warns (and says so in its status) about details of some
+  # sources; what counts is that the locale is made.
+  localedef -i "${locale%.UTF-8}" -f UTF-8 "$made" >"$WORK/localedef.log" 2>&1 || true
+  [ -f "$made/LC_CTYPE" ] || fail "localedef could not make $locale: $(tail -n 3 "$WORK/localedef.log")"
+  mv -T "$made" "$LOCALES/$locale" 2>/dev/null || rm -rf "$made"
+}
+
+# use_language LANG: the programs started from here on run in the locale of
+# the catalog LANG's users, from which wine takes the user's language (each
+# process its own, with the server left as it is).
+use_language() {
+  local locale
+  locale=$(locale_for "$1")
+  make_locale "$locale"
+  unset LANGUAGE LC_MESSAGES LANG
+  export LOCPATH=$LOCALES
+  # This shell cannot take the locale (glibc read LOCPATH when it started)
+  # and says so; its programs can.
+  export LC_ALL=$locale 2>/dev/null
+}
+
 stop_wine() {
   [ "${WINEPREFIX:-}" = "$WORK/prefix" ] && wineserver -k >/dev/null 2>&1
   return 0

@@ -13,6 +13,7 @@
 #include "toolkit/face.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/application_window.h"
+#include "toolkit/win32/choice_box.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
 
@@ -138,13 +139,8 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
     if (FAILED(taskDialog(&dialog.Config(), &chosen, nullptr, nullptr))) chosen = kContinueButton;
     return chosen == kEndProgramButton ? ErrorBoxChoice::EndProgram : ErrorBoxChoice::Continue;
   }
-  // Without the task dialog: Cancel goes on, being the default and what Esc
-  // chooses; OK ends.
-  const std::wstring title = Wide(box.title);
-  const std::wstring withChoice = Wide(box.message) + L"\n\nOK: " + Wide(box.endProgramText) +
-                                  L"    Cancel: " + Wide(box.continueText);
-  return MessageBoxW(BoxOwner(), withChoice.c_str(), title.c_str(),
-                     MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONERROR | MB_TASKMODAL) == IDOK
+  return AskEndProgramInMessageBox(BoxOwner(), box.title, box.message, box.endProgramText,
+                                   box.continueText)
              ? ErrorBoxChoice::EndProgram
              : ErrorBoxChoice::Continue;
 }
