@@ -223,6 +223,9 @@ in_language() {
 }
 for row in "${languages[@]}"; do
   IFS='|' read -r locale usage error <<<"$row"
+  # Under wine each run costs seconds: one language of each kind of script,
+  # and the fallback, show that the catalogs are inside the program.
+  [ ${#EMULATOR[@]} -gt 0 ] && [[ ! " de_DE ja_JP eo " == *" $locale "* ]] && continue
   in_language "$locale" --help
   { [ "$status" = 0 ] && [ ! -s "$WORK/err" ] && [[ "$(head -1 "$WORK/out")" == "$usage"* ]]; } ||
     fail "[$locale] --help: status $status, or stderr, or not '$usage...'"
