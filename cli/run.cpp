@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "cli/entropy.h"
 #include "cli/word_list.h"
 #include "generator/passphrase.h"
+#include "platform/error_text.h"
 #include "platform/output.h"
 #include "platform/translation.h"
 #include "platform/version_record.h"
@@ -37,7 +37,7 @@ void Report(int err, std::string_view line) {
 // written, %1 the system's reason.
 int WriteStatus(int err, int error, std::string_view failed) {
   if (error == 0 || error == EPIPE) return 0;
-  Report(err, Format(Translate(failed), {std::strerror(error)}));
+  Report(err, Format(Translate(failed), {platform::ErrorText(error)}));
   return 1;
 }
 
@@ -96,7 +96,10 @@ int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw)
       std::string_view what = e.what();
       const std::string reason = ": " + e.code().message();
       if (what.ends_with(reason)) what.remove_suffix(reason.size());
-      Report(err, Translate(what) + reason);
+      Report(err, Translate(what) + ": " +
+                      (e.code().category() == std::generic_category()
+                           ? platform::ErrorText(e.code().value())
+                           : e.code().message()));
       return 1;
     } catch (const std::exception& e) {
       // No fresh GUIDs: nothing weaker stands in. What is not yet written

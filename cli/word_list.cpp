@@ -1,12 +1,12 @@
 #include "cli/word_list.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 
 #include "cli/arguments.h"
 #include "cli/default_word_list.h"
+#include "platform/error_text.h"
 #include "platform/quoted.h"
 #include "platform/read_file.h"
 #include "platform/translation.h"
@@ -38,7 +38,7 @@ std::optional<std::string> WordList::Load(std::string_view path) {
   std::string text;
   if (const int error = platform::ReadFileText(path, kMaxWordListBytes, text))
     return Format(Translate("--wordlist: cannot read %1: %2"),
-                  {platform::Quoted(path), std::strerror(error)});
+                  {platform::Quoted(path), platform::ErrorText(error)});
   if (text.size() > kMaxWordListBytes)
     return Format(Translate("--wordlist: the file is larger than %1 MiB"),
                   {std::to_string(kMaxWordListBytes / (1024 * 1024))});

@@ -245,6 +245,19 @@ if [ ${#EMULATOR[@]} -eq 0 ]; then
   LANGUAGE=de LC_ALL=C "$PROGRAM" -q 2>"$WORK/err"
   [ "$(cat "$WORK/err")" = "password-generator-cli: unknown option '-q'" ] ||
     fail "LANGUAGE=de in the C locale is not English"
+  # The system's reason in the same language, in UTF-8, where the locale is
+  # installed (here one of our own, made from Debian's locales and libc-l10n).
+  # The C library's wording may change between releases; a character it could
+  # not convert shows as "?".
+  mkdir -p "$WORK/locales"
+  if localedef -i de_DE -f UTF-8 "$WORK/locales/de_DE.UTF-8" >/dev/null 2>&1; then
+    LOCPATH=$WORK/locales LC_ALL=de_DE.UTF-8 "$PROGRAM" --help >/dev/full 2>"$WORK/err"
+    reason=$(sed -n 's/^password-generator-cli: die Hilfe kann nicht geschrieben werden: //p' "$WORK/err")
+    { [ -n "$reason" ] && [ "$reason" != "No space left on device" ] && [[ $reason != *'?'* ]]; } ||
+      fail "a full disk in German: not the German reason in UTF-8"
+  else
+    fail "localedef cannot make de_DE.UTF-8 (scripts/install-deps installs locales)"
+  fi
 fi
 
 # Help and version on stdout.
