@@ -399,6 +399,10 @@ std::string HelpText() {
   }
   // Each paragraph a text of its own, so that a translator sees whole
   // sentences and a changed paragraph leaves the others translated.
+  // TRANSLATORS: the help's lines take at most 80 columns (a character of
+  // Chinese or Japanese takes two); an option's help begins at column 25,
+  // so its lines take at most 56. N, TEXT, CHARS and FILE name the options'
+  // values and stay as they are.
   return Translate("Usage: password-generator-cli [OPTION]...") + "\n" +
          Translate(
              "Prints random passwords, one per line, from the generator of the Password\n"
