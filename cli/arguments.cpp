@@ -57,9 +57,9 @@ const CliOption kCliOptions[] = {
     {"no-unique", 0, kNoUnique, nullptr,
      TranslatedLater("let a character repeat before every one has been used")},
     {"chars", 'c', 'c', "TEXT",
-     TranslatedLater("add characters of your own (UTF-8, each code point one\ncharacter; may be "
-                     "given more than "
-                     "once)")},
+     TranslatedLater(
+         "add characters of your own (UTF-8, each code point one\ncharacter; may be given more "
+         "than once)")},
     {"exclude", 0, kExclude, "CHARS",
      TranslatedLater("never draw these characters (UTF-8; may be given more\nthan once)")},
     {"no-look-alikes", 0, kNoLookAlikes, nullptr,
