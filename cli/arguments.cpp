@@ -14,11 +14,15 @@
 #include "generator/password_generator.h"
 #include "platform/quoted.h"
 #include "platform/refused_characters.h"
+#include "platform/translation.h"
 #include "platform/utf8.h"
 
 namespace {
 
+using platform::Format;
 using platform::Quoted;
+using platform::Translate;
+using platform::TranslatedLater;
 
 enum LongOnly : int {
   kNoLower = 256,
@@ -38,35 +42,45 @@ enum LongOnly : int {
 // completions are made from it.
 const CliOption kCliOptions[] = {
     {"length", 'l', 'l', "N",
-     "every password N characters long (default 15); not\nwith --min-length or --max-length"},
+     TranslatedLater(
+         "every password N characters long (default 15); not\nwith --min-length or --max-length")},
     {"min-length", 'm', 'm', "N",
-     "the shortest length (default 15); raises the longest\nto N when that is shorter"},
+     TranslatedLater(
+         "the shortest length (default 15); raises the longest\nto N when that is shorter")},
     {"max-length", 'M', 'M', "N",
-     "the longest length, itself included (default 15); not\nbelow the shortest"},
-    {"no-lower", 0, kNoLower, nullptr, "leave out the lowercase letters a-z"},
-    {"no-upper", 0, kNoUpper, nullptr, "leave out the uppercase letters A-Z"},
-    {"no-digits", 0, kNoDigits, nullptr, "leave out the digits 0-9"},
-    {"no-special", 0, kNoSpecial, nullptr, "leave out the special characters $@&#!+%.,;-="},
-    {"no-unique", 0, kNoUnique, nullptr, "let a character repeat before every one has been used"},
+     TranslatedLater("the longest length, itself included (default 15); not\nbelow the shortest")},
+    {"no-lower", 0, kNoLower, nullptr, TranslatedLater("leave out the lowercase letters a-z")},
+    {"no-upper", 0, kNoUpper, nullptr, TranslatedLater("leave out the uppercase letters A-Z")},
+    {"no-digits", 0, kNoDigits, nullptr, TranslatedLater("leave out the digits 0-9")},
+    {"no-special", 0, kNoSpecial, nullptr,
+     TranslatedLater("leave out the special characters $@&#!+%.,;-=")},
+    {"no-unique", 0, kNoUnique, nullptr,
+     TranslatedLater("let a character repeat before every one has been used")},
     {"chars", 'c', 'c', "TEXT",
-     "add characters of your own (UTF-8, each code point one\ncharacter; may be given more than "
-     "once)"},
+     TranslatedLater(
+         "add characters of your own (UTF-8, each code point one\ncharacter; may be given more "
+         "than once)")},
     {"exclude", 0, kExclude, "CHARS",
-     "never draw these characters (UTF-8; may be given more\nthan once)"},
+     TranslatedLater("never draw these characters (UTF-8; may be given more\nthan once)")},
     {"no-look-alikes", 0, kNoLookAlikes, nullptr,
-     "leave out characters easily taken for others:\n0 O o 1 l I | 5 S 2 Z 8 B"},
+     TranslatedLater("leave out characters easily taken for others:\n0 O o 1 l I | 5 S 2 Z 8 B")},
     {"each", 0, kEach, nullptr,
-     "put at least one character of every class that is on\nin every password, and one of "
-     "--chars when given"},
-    {"words", 'w', 'w', "N", "print passphrases of N words instead of passwords"},
-    {"separator", 0, kSeparator, "TEXT", "put TEXT between the words (default one space)"},
-    {"capitalize", 0, kCapitalize, nullptr, "begin every word with a capital letter"},
+     TranslatedLater(
+         "put at least one character of every class that is on\nin every password, and one of "
+         "--chars when given")},
+    {"words", 'w', 'w', "N", TranslatedLater("print passphrases of N words instead of passwords")},
+    {"separator", 0, kSeparator, "TEXT",
+     TranslatedLater("put TEXT between the words (default one space)")},
+    {"capitalize", 0, kCapitalize, nullptr,
+     TranslatedLater("begin every word with a capital letter")},
     {"wordlist", 0, kWordList, "FILE",
-     "draw the words from FILE (UTF-8, one word a line)\ninstead of the EFF's large list"},
-    {"count", 'n', 'n', "N", "print N passwords (default 1)"},
-    {"entropy", 'e', 'e', nullptr, "print the entropy of one password, in bits, to stderr"},
-    {"help", 'h', 'h', nullptr, "print this help and exit"},
-    {"version", 'V', 'V', nullptr, "print the version and exit"},
+     TranslatedLater(
+         "draw the words from FILE (UTF-8, one word a line)\ninstead of the EFF's large list")},
+    {"count", 'n', 'n', "N", TranslatedLater("print N passwords (default 1)")},
+    {"entropy", 'e', 'e', nullptr,
+     TranslatedLater("print the entropy of one password, in bits, to stderr")},
+    {"help", 'h', 'h', nullptr, TranslatedLater("print this help and exit")},
+    {"version", 'V', 'V', nullptr, TranslatedLater("print the version and exit")},
 };
 
 const option* GetoptTable() {
@@ -106,14 +120,14 @@ std::optional<std::string> ReadNumber(int code, std::string_view text, int64_t l
   const std::string_view digits = negative ? text.substr(1) : text;
   if (digits.empty() ||
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return name + ": " + Quoted(text) + " is not a number";
+    return Format(Translate("%1: %2 is not a number"), {name, Quoted(text)});
   if (negative && digits.find_first_not_of('0') != std::string_view::npos)
-    return name + ": " + std::string(text) + " is negative";
+    return Format(Translate("%1: %2 is negative"), {name, text});
   int64_t read = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), read);
   if (error == std::errc::result_out_of_range || read > cap)
-    return name + ": " + std::string(digits) + " is above the cap of " + std::to_string(cap);
-  if (read < low) return name + ": " + std::string(text) + " is below " + std::to_string(low);
+    return Format(Translate("%1: %2 is above the cap of %3"), {name, digits, std::to_string(cap)});
+  if (read < low) return Format(Translate("%1: %2 is below %3"), {name, text, std::to_string(low)});
   value = read;
   return std::nullopt;
 }
@@ -125,16 +139,20 @@ std::optional<std::string> CheckUserCharacters(std::string_view option, std::str
                                                TextSource source) {
   // Of a Windows argument only a lone surrogate of its UTF-16 gets here.
   if (!platform::IsValidUtf8(text))
-    return std::string(option) + (kWindowsCommandLine && source == TextSource::kArgument
-                                      ? ": the text is not valid UTF-16"
-                                      : ": the text is not valid UTF-8");
+    return Format(kWindowsCommandLine && source == TextSource::kArgument
+                      ? Translate("%1: the text is not valid UTF-16")
+                      : Translate("%1: the text is not valid UTF-8"),
+                  {option});
   for (const char32_t c : platform::DecodeUtf8(text)) {
     // The window leaves these out of its pool without a word; here the user
     // learns of it.
     if (const char* what = RefusedCharacterKind(c)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      return std::string(option) + ": " + code + " is " + what;
+      // TRANSLATORS: %1 is an option or a line of a word list, %2 a code
+      // point ("U+200B"), %3 what kind of character it is ("a control
+      // character").
+      return Format(Translate("%1: %2 is %3"), {option, code, Translate(what)});
     }
   }
   return std::nullopt;
@@ -151,8 +169,10 @@ struct GivenLengths {
 // maximum with it, and the maximum never goes below the minimum.
 std::optional<std::string> SetLengths(const GivenLengths& given, TDadIzi& options) {
   if (given.length && (given.min || given.max))
-    return std::string("--length and ") + (given.min ? "--min-length" : "--max-length") +
-           " contradict each other: --length sets both ends; give one or the other";
+    return Format(
+        Translate("--length and %1 contradict each other: --length sets both ends; give one or "
+                  "the other"),
+        {given.min ? "--min-length" : "--max-length"});
   if (given.length) {
     options.MinLen = options.MaxLen = *given.length;
     return std::nullopt;
@@ -164,14 +184,12 @@ std::optional<std::string> SetLengths(const GivenLengths& given, TDadIzi& option
     options.MaxLen = std::max(options.MaxLen, options.MinLen);
   if (options.MinLen <= options.MaxLen) return std::nullopt;
   const std::string min = std::to_string(options.MinLen), max = std::to_string(options.MaxLen);
-  if (given.min) return "the minimum length " + min + " is above the maximum length " + max;
-  return "the maximum length " + max + " is below the minimum length " + min +
-         ": lower the minimum with --min-length as well, or give --length";
+  if (given.min)
+    return Format(Translate("the minimum length %1 is above the maximum length %2"), {min, max});
+  return Format(Translate("the maximum length %1 is below the minimum length %2: lower the "
+                          "minimum with --min-length as well, or give --length"),
+                {max, min});
 }
-
-// "-?", and "/?" on Windows, ask for the help out of habit: they stay
-// unknown options, with a pointer to the one that gives it.
-constexpr char kHelpHint[] = "; try --help";
 
 bool IsOptionCode(int code) {
   return std::any_of(std::begin(kCliOptions), std::end(kCliOptions),
@@ -188,13 +206,19 @@ std::string OptionError(int code, int letter, std::string_view given) {
   // value given to a flag, where glibc's answers '?'.
   const bool valueGiven = given.starts_with("--") && given.find('=') != std::string_view::npos;
   if (code == ':' && !valueGiven)
-    return "option " + Quoted(given.starts_with("--") ? longName : shortName) + " needs a value";
-  if (letter != 0 && IsOptionCode(letter)) return "option " + Quoted(longName) + " takes no value";
-  if (letter != 0) return "unknown option " + Quoted(shortName) + (letter == '?' ? kHelpHint : "");
+    return Format(Translate("option %1 needs a value"),
+                  {Quoted(given.starts_with("--") ? longName : shortName)});
+  if (letter != 0 && IsOptionCode(letter))
+    return Format(Translate("option %1 takes no value"), {Quoted(longName)});
+  // "-?", and "/?" on Windows, ask for the help out of habit: they stay
+  // unknown options, with a pointer to the one that gives it.
+  if (letter == '?') return Format(Translate("unknown option %1; try --help"), {Quoted(shortName)});
+  if (letter != 0) return Format(Translate("unknown option %1"), {Quoted(shortName)});
   int matches = 0;
   for (const CliOption& o : kCliOptions)
     if (std::string_view(o.name).starts_with(longName.substr(2))) ++matches;
-  return (matches > 1 ? "ambiguous option " : "unknown option ") + Quoted(longName);
+  return Format(matches > 1 ? Translate("ambiguous option %1") : Translate("unknown option %1"),
+                {Quoted(longName)});
 }
 
 }  // namespace
@@ -261,8 +285,8 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         options.CustomChars += optarg;
         break;
       case kExclude:
-        error =
-            *optarg ? CheckUserCharacters("--exclude", optarg) : "--exclude: no characters given";
+        error = *optarg ? CheckUserCharacters("--exclude", optarg)
+                        : Translate("--exclude: no characters given");
         request.rules.exclude += optarg;
         break;
       case kNoLookAlikes:
@@ -277,7 +301,8 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         break;
       case kSeparator:
         error = std::strlen(optarg) > kMaxSeparatorBytes
-                    ? "--separator: longer than " + std::to_string(kMaxSeparatorBytes) + " bytes"
+                    ? Format(Translate("--separator: longer than %1 bytes"),
+                             {std::to_string(kMaxSeparatorBytes)})
                     : CheckUserCharacters("--separator", optarg);
         request.separator = optarg;
         break;
@@ -285,7 +310,7 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         request.capitalize = true;
         break;
       case kWordList:
-        if (!*optarg) error = "--wordlist: no file given";
+        if (!*optarg) error = Translate("--wordlist: no file given");
         request.wordList = optarg;
         break;
       case kNoLower:
@@ -324,23 +349,26 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
   }
   if (optind < argc) {
     const std::string_view extra = args[optind];
-    parsed.error = kWindowsCommandLine && extra == "/?"
-                       ? "unknown option " + Quoted(extra) + kHelpHint
-                       : "unexpected argument " + Quoted(extra);
+    parsed.error =
+        Format(kWindowsCommandLine && extra == "/?" ? Translate("unknown option %1; try --help")
+                                                    : Translate("unexpected argument %1"),
+               {Quoted(extra)});
     return parsed;
   }
   const std::optional<std::string> lengthError = SetLengths(lengths, options);
   if (request.action != CliRequest::Action::Generate) return parsed;
   if (request.words > 0) {
     if (forCharacters)
-      parsed.error = "--words and " + *forCharacters +
-                     " contradict each other: a passphrase is made of whole words";
+      parsed.error = Format(
+          Translate("--words and %1 contradict each other: a passphrase is made of whole words"),
+          {*forCharacters});
   } else if (forWords) {
-    parsed.error = *forWords + " is for passphrases: give --words as well";
+    parsed.error = Format(Translate("%1 is for passphrases: give --words as well"), {*forWords});
   } else if (lengthError) {
     parsed.error = *lengthError;
   } else if (!CanGeneratePassword(options)) {
-    parsed.error = "no characters to draw from: every class is off and --chars adds none";
+    parsed.error =
+        Translate("no characters to draw from: every class is off and --chars adds none");
   } else if (const CharacterPlan plan(options, request.rules); plan.Refusal()) {
     parsed.error = *plan.Refusal();
   }
@@ -352,15 +380,16 @@ std::span<const CliOption> CliOptions() {
 }
 
 std::string HelpText() {
-  const std::string maxLength = std::to_string(kMaxLength);
-  // The options' lines: the name in a column of 24, its help beside it.
+  // The options' lines: the name in a column of 24, its help beside it, in
+  // lines that a translation breaks where it needs to.
   std::string options;
   for (const CliOption& o : kCliOptions) {
     std::string head = o.letter ? std::string("  -") + o.letter + ", " : std::string(6, ' ');
     head += std::string("--") + o.name;
     if (o.value) head += std::string("=") + o.value;
     head.resize(std::max<size_t>(head.size() + 2, 24), ' ');
-    std::string_view help = o.help;
+    const std::string translated = Translate(o.help);
+    std::string_view help = translated;
     for (size_t end; (end = help.find('\n')) != std::string_view::npos;
          help.remove_prefix(end + 1)) {
       options += head + std::string(help.substr(0, end)) + "\n";
@@ -368,36 +397,51 @@ std::string HelpText() {
     }
     options += head + std::string(help) + "\n";
   }
-  return "Usage: password-generator-cli [OPTION]...\n"
-         "Prints random passwords, one per line, from the generator of the Password\n"
-         "Generator window, or passphrases of words.\n"
-         "\n" +
-         options +
+  // Each paragraph a text of its own, so that a translator sees whole
+  // sentences and a changed paragraph leaves the others translated.
+  // TRANSLATORS: the help's lines take at most 80 columns (a character of
+  // Chinese or Japanese takes two); an option's help begins at column 25,
+  // so its lines take at most 56. N, TEXT, CHARS and FILE name the options'
+  // values and stay as they are.
+  return Translate("Usage: password-generator-cli [OPTION]...") + "\n" +
+         Translate(
+             "Prints random passwords, one per line, from the generator of the Password\n"
+             "Generator window, or passphrases of words.") +
+         "\n\n" + options + "\n" +
+         Format(
+             Translate("Lengths run from 1 to %1, counts from 0 to %2, words from 1 to %3.\n"
+                       "With unique characters (the default) a password repeats a character only "
+                       "once\n"
+                       "every character of the pool is in it.\n"
+                       "The entropy takes the length as uniform over the range and, within a "
+                       "length,\n"
+                       "every possible password as equally likely: for a pool of P characters and "
+                       "a\n"
+                       "length L that is log2(P^L) bits, and with unique characters "
+                       "log2(P!/(P-L)!),\n"
+                       "or log2(P! * P^(L-P)) when L is above P; a range of R lengths adds "
+                       "log2(R)\n"
+                       "to the mean over its lengths. With --each only the passwords that hold "
+                       "every\n"
+                       "class count, as many as inclusion and exclusion give. A passphrase of N "
+                       "words\n"
+                       "from a list of W has N * log2(W) bits."),
+             {std::to_string(kMaxLength), std::to_string(kMaxCount), std::to_string(kMaxWords)}) +
+         "\n\n" + Translate("Examples:") +
          "\n"
-         "Lengths run from 1 to " +
-         maxLength + ", counts from 0 to " + std::to_string(kMaxCount) + ", words from 1 to " +
-         std::to_string(kMaxWords) +
-         ".\n"
-         "With unique characters (the default) a password repeats a character only once\n"
-         "every character of the pool is in it.\n"
-         "The entropy takes the length as uniform over the range and, within a length,\n"
-         "every possible password as equally likely: for a pool of P characters and a\n"
-         "length L that is log2(P^L) bits, and with unique characters log2(P!/(P-L)!),\n"
-         "or log2(P! * P^(L-P)) when L is above P; a range of R lengths adds log2(R)\n"
-         "to the mean over its lengths. With --each only the passwords that hold every\n"
-         "class count, as many as inclusion and exclusion give. A passphrase of N words\n"
-         "from a list of W has N * log2(W) bits.\n"
-         "\n"
-         "Examples:\n"
          "  password-generator-cli --each --no-look-alikes -n 5\n"
          "  password-generator-cli --exclude='$&' --length 20\n"
          "  password-generator-cli --words 6 --separator=. --capitalize --entropy\n"
-         "\n"
-         "The default word list is the EFF's large list of 7776 words (c) 2016\n"
-         "Electronic Frontier Foundation, CC BY 3.0 US.\n"
-         "\n"
-         "Exit status: 0 on success, also when the reader of the output has gone;\n"
-         "1 when the kernel gives no random bytes or the output cannot be written\n"
-         "(passwords already written stay, in whole lines: the count was not reached);\n"
-         "2 on bad arguments.\n";
+         "\n" +
+         Translate(
+             "The default word list is the EFF's large list of 7776 words (c) 2016\n"
+             "Electronic Frontier Foundation, CC BY 3.0 US.") +
+         "\n\n" +
+         Translate(
+             "Exit status: 0 on success, also when the reader of the output has gone;\n"
+             "1 when the kernel gives no random bytes or the output cannot be written\n"
+             "(passwords already written stay, in whole lines: the count was not "
+             "reached);\n"
+             "2 on bad arguments.") +
+         "\n";
 }

@@ -27,7 +27,7 @@ struct CliOption {
   char letter;        // the short name, or 0
   int code;           // what getopt_long answers for it
   const char* value;  // the value's name in the help ("N", "TEXT", "FILE"), or null for none
-  const char* help;   // the help's lines, '\n' between them
+  const char* help;   // the help's lines in English, '\n' between them, translated where shown
 };
 std::span<const CliOption> CliOptions();
 

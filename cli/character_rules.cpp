@@ -9,10 +9,15 @@
 #include "cli/entropy.h"
 #include "generator/character_sets.h"
 #include "generator/password_generator.h"
+#include "platform/translation.h"
 #include "platform/utf8.h"
 #include "platform/wipe.h"
 
 namespace {
+
+using platform::Format;
+using platform::Translate;
+using platform::TranslatedLater;
 
 // A class --each asks for, and what to say when the exclusions empty it.
 struct CharacterClass {
@@ -22,10 +27,13 @@ struct CharacterClass {
 };
 
 const CharacterClass kClasses[] = {
-    {&TDadIzi::UseLower, LowerSet, "--each: the exclusions leave no lowercase letter"},
-    {&TDadIzi::UseUpper, UpperSet, "--each: the exclusions leave no uppercase letter"},
-    {&TDadIzi::UseDigits, DigitSet, "--each: the exclusions leave no digit"},
-    {&TDadIzi::UseSpecial, SpecialSet, "--each: the exclusions leave no special character"},
+    {&TDadIzi::UseLower, LowerSet,
+     TranslatedLater("--each: the exclusions leave no lowercase letter")},
+    {&TDadIzi::UseUpper, UpperSet,
+     TranslatedLater("--each: the exclusions leave no uppercase letter")},
+    {&TDadIzi::UseDigits, DigitSet, TranslatedLater("--each: the exclusions leave no digit")},
+    {&TDadIzi::UseSpecial, SpecialSet,
+     TranslatedLater("--each: the exclusions leave no special character")},
 };
 constexpr int kUserClass = std::size(kClasses);
 
@@ -57,7 +65,7 @@ CharacterPlan::CharacterPlan(const TDadIzi& options, const CharacterRules& rules
   options_.MinLen = std::max(options_.MinLen, 0);
   options_.MaxLen = std::max(options_.MaxLen, options_.MinLen);
   if (!CanGeneratePassword(options_)) {
-    refusal_ = "no characters to draw from: every class is off and --chars adds none";
+    refusal_ = Translate("no characters to draw from: every class is off and --chars adds none");
     return;
   }
   pool_ = BuildPool(options_);
@@ -68,7 +76,7 @@ CharacterPlan::CharacterPlan(const TDadIzi& options, const CharacterRules& rules
   if (rules_.noLookAlikes) excluded.insert(kLookAlikes.begin(), kLookAlikes.end());
   std::erase_if(pool_, [&excluded](char32_t c) { return excluded.contains(c); });
   if (pool_.empty()) {
-    refusal_ = "no characters to draw from: the exclusions leave none";
+    refusal_ = Translate("no characters to draw from: the exclusions leave none");
     return;
   }
   if (!rules_.each) return;
@@ -97,18 +105,18 @@ CharacterPlan::CharacterPlan(const TDadIzi& options, const CharacterRules& rules
   for (const uint8_t classes : classesOf_) present |= classes;
   for (int k = 0; k < kUserClass; ++k)
     if ((allClasses_ & ~present) & (1u << k)) {
-      refusal_ = kClasses[k].emptied;
+      refusal_ = Translate(kClasses[k].emptied);
       return;
     }
   if ((allClasses_ & ~present) != 0) {
-    refusal_ = "--each: the exclusions leave none of the characters of --chars";
+    refusal_ = Translate("--each: the exclusions leave none of the characters of --chars");
     return;
   }
   const int fewest = FewestCovering(classesOf_, allClasses_);
   if (options_.MinLen < fewest) {
-    refusal_ = "--each: a password of " + std::to_string(options_.MinLen) +
-               " characters cannot hold one of each class; that takes at least " +
-               std::to_string(fewest);
+    refusal_ = Format(Translate("--each: a password of %1 characters cannot hold one of each "
+                                "class; that takes at least %2"),
+                      {std::to_string(options_.MinLen), std::to_string(fewest)});
     return;
   }
 
@@ -148,10 +156,10 @@ CharacterPlan::CharacterPlan(const TDadIzi& options, const CharacterRules& rules
     if (options_.Unique && before >= poolSize) kept = 1;
     if (length < options_.MinLen) continue;
     if (kept * kEachRarest < 1) {
-      refusal_ = "--each: fewer than one password in " + std::to_string(kEachRarest) + " of " +
-                 std::to_string(length) +
-                 " characters holds every class; give a longer length or fewer characters of "
-                 "your own";
+      refusal_ = Format(Translate("--each: fewer than one password in %1 of %2 characters holds "
+                                  "every class; give a longer length or fewer characters of your "
+                                  "own"),
+                        {std::to_string(kEachRarest), std::to_string(length)});
       return;
     }
     kept_.push_back(kept);
@@ -192,8 +200,8 @@ void CharacterPlan::Draw(std::string& password) const {
     if (drawn == kEachDraws) {
       platform::Wipe(password.data(), password.size());
       password.clear();
-      throw std::runtime_error("--each: no password held every class in " +
-                               std::to_string(kEachDraws) + " draws");
+      throw std::runtime_error(Format(Translate("--each: no password held every class in %1 draws"),
+                                      {std::to_string(kEachDraws)}));
     }
     GeneratePasswordInto(password, pool_, fixed);
   }

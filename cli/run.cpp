@@ -3,23 +3,27 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/arguments.h"
 #include "cli/character_rules.h"
 #include "cli/entropy.h"
 #include "cli/word_list.h"
 #include "generator/passphrase.h"
+#include "platform/error_text.h"
 #include "platform/output.h"
+#include "platform/translation.h"
 #include "platform/version_record.h"
 #include "platform/wipe.h"
 
 namespace {
 
+using platform::Format;
+using platform::Translate;
 using platform::WriteAll;
 
 constexpr std::string_view kProgram = "password-generator-cli";
@@ -28,11 +32,12 @@ void Report(int err, std::string_view line) {
   WriteAll(err, std::string(kProgram) + ": " + std::string(line) + "\n");
 }
 
-// Exit status after writing `what` to stdout: a reader that has gone (a
-// closed pipe, as with `| head -1`) is no failure.
-int WriteStatus(int err, int error, std::string_view what) {
+// Exit status after writing to stdout: a reader that has gone (a closed
+// pipe, as with `| head -1`) is no failure. `failed` says what could not be
+// written, %1 the system's reason.
+int WriteStatus(int err, int error, std::string_view failed) {
   if (error == 0 || error == EPIPE) return 0;
-  Report(err, "cannot write " + std::string(what) + ": " + std::strerror(error));
+  Report(err, Format(Translate(failed), {platform::ErrorText(error)}));
   return 1;
 }
 
@@ -77,7 +82,7 @@ void PrintEntropy(int err, double bits) {
 // Writes `count` of what `draw` makes into `password`, one a line.
 template <typename Draw>
 int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw) {
-  constexpr std::string_view kPasswords = "the passwords";
+  constexpr const char* kPasswords = platform::TranslatedLater("cannot write the passwords: %1");
   PasswordOutput output(out, longest);
   std::string password;
   for (int64_t n = 0; n < count; ++n) {
@@ -85,6 +90,17 @@ int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw)
     try {
       draw(password);
       error = output.Add(password);
+    } catch (const std::system_error& e) {
+      // The system's reason follows our own words, which a catalog may have.
+      Wipe(password);
+      std::string_view what = e.what();
+      const std::string reason = ": " + e.code().message();
+      if (what.ends_with(reason)) what.remove_suffix(reason.size());
+      Report(err, Translate(what) + ": " +
+                      (e.code().category() == std::generic_category()
+                           ? platform::ErrorText(e.code().value())
+                           : e.code().message()));
+      return 1;
     } catch (const std::exception& e) {
       // No fresh GUIDs: nothing weaker stands in. What is not yet written
       // is dropped; what is, stays, in whole lines.
@@ -124,11 +140,11 @@ int GeneratePassphrases(const CliRequest& request, int out, int err) {
 int PrintVersion(int out, int err) {
   const auto version = platform::OwnFileVersion();
   if (!version) {
-    Report(err, "no version record in the executable");
+    Report(err, Translate("no version record in the executable"));
     return 1;
   }
   return WriteStatus(err, WriteAll(out, std::string(kProgram) + " " + *version + "\n"),
-                     "the version");
+                     platform::TranslatedLater("cannot write the version: %1"));
 }
 
 }  // namespace
@@ -141,7 +157,8 @@ int RunCli(std::span<char* const> args, int out, int err) {
   }
   switch (parsed.request.action) {
     case CliRequest::Action::Help:
-      return WriteStatus(err, WriteAll(out, HelpText()), "the help");
+      return WriteStatus(err, WriteAll(out, HelpText()),
+                         platform::TranslatedLater("cannot write the help: %1"));
     case CliRequest::Action::Version:
       return PrintVersion(out, err);
     case CliRequest::Action::Generate:

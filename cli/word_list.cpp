@@ -1,19 +1,21 @@
 #include "cli/word_list.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 
 #include "cli/arguments.h"
 #include "cli/default_word_list.h"
+#include "platform/error_text.h"
 #include "platform/quoted.h"
 #include "platform/read_file.h"
+#include "platform/translation.h"
 #include "platform/utf8.h"
 
 namespace {
 
-constexpr std::string_view kOption = "--wordlist";
+using platform::Format;
+using platform::Translate;
 
 // Unicode's space separators: a word with one would read as two.
 bool IsSpace(char32_t c) {
@@ -22,7 +24,7 @@ bool IsSpace(char32_t c) {
 }
 
 std::string LineName(size_t line) {
-  return std::string(kOption) + ": line " + std::to_string(line);
+  return Format(Translate("--wordlist: line %1"), {std::to_string(line)});
 }
 
 }  // namespace
@@ -35,11 +37,11 @@ WordList::WordList() {
 std::optional<std::string> WordList::Load(std::string_view path) {
   std::string text;
   if (const int error = platform::ReadFileText(path, kMaxWordListBytes, text))
-    return std::string(kOption) + ": cannot read " + platform::Quoted(path) + ": " +
-           std::strerror(error);
+    return Format(Translate("--wordlist: cannot read %1: %2"),
+                  {platform::Quoted(path), platform::ErrorText(error)});
   if (text.size() > kMaxWordListBytes)
-    return std::string(kOption) + ": the file is larger than " +
-           std::to_string(kMaxWordListBytes / (1024 * 1024)) + " MiB";
+    return Format(Translate("--wordlist: the file is larger than %1 MiB"),
+                  {std::to_string(kMaxWordListBytes / (1024 * 1024))});
   return Parse(std::move(text));
 }
 
@@ -47,7 +49,7 @@ std::optional<std::string> WordList::Parse(std::string text) {
   std::string_view rest = text;
   if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   if (!rest.empty() && rest.back() == '\n') rest.remove_suffix(1);
-  if (rest.empty()) return std::string(kOption) + ": the list holds no words";
+  if (rest.empty()) return Translate("--wordlist: the list holds no words");
   // Offsets, not views: a short text's characters move with it.
   std::vector<std::pair<size_t, size_t>> words;
   // Where each word first stood, to name both lines of a repeat.
@@ -57,14 +59,19 @@ std::optional<std::string> WordList::Parse(std::string text) {
     const size_t end = rest.find('\n');
     std::string_view word = rest.substr(0, end);
     if (word.ends_with('\r')) word.remove_suffix(1);
-    if (word.empty()) return LineName(line) + " is empty";
+    // TRANSLATORS: here and in the next messages %1 is a line of the word
+    // list, as "--wordlist: line %1" names it.
+    if (word.empty()) return Format(Translate("%1 is empty"), {LineName(line)});
     if (word.size() > kMaxWordBytes)
-      return LineName(line) + " is longer than " + std::to_string(kMaxWordBytes) + " bytes";
+      return Format(Translate("%1 is longer than %2 bytes"),
+                    {LineName(line), std::to_string(kMaxWordBytes)});
     if (auto refused = CheckUserCharacters(LineName(line), word, TextSource::kFile)) return refused;
     for (const char32_t c : platform::DecodeUtf8(word))
-      if (IsSpace(c)) return LineName(line) + " holds a space; a word has none";
+      if (IsSpace(c))
+        return Format(Translate("%1 holds a space; a word has none"), {LineName(line)});
     if (const auto [at, fresh] = lineOf.emplace(word, line); !fresh)
-      return LineName(line) + " repeats the word of line " + std::to_string(at->second);
+      return Format(Translate("%1 repeats the word of line %2"),
+                    {LineName(line), std::to_string(at->second)});
     words.emplace_back(static_cast<size_t>(word.data() - text.data()), word.size());
     longest = std::max(longest, word.size());
     if (end == std::string_view::npos) break;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/system_random.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -21,7 +22,7 @@ void FillFrom(RandomBytesReader read, uint8_t* bytes, size_t size) {
       // look fine and not be, so there is no fallback.
       const int error = got < 0 && errno != 0 ? errno : EIO;
       throw std::system_error(error, std::generic_category(),
-                              "no fresh random bytes from the kernel");
+                              TranslatedLater("no fresh random bytes from the kernel"));
     }
     filled += static_cast<size_t>(got);
   }

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/translation.h"
+
 namespace {
+
+using platform::TranslatedLater;
 
 struct Range {
   char32_t first, last;
   const char* kind;
 };
 
-constexpr const char* kControl = "a control character";
-constexpr const char* kZeroWidth = "a zero-width character";
-constexpr const char* kBidi = "a bidirectional control";
-constexpr const char* kInvisible = "an invisible character";
+constexpr const char* kControl = TranslatedLater("a control character");
+constexpr const char* kZeroWidth = TranslatedLater("a zero-width character");
+constexpr const char* kBidi = TranslatedLater("a bidirectional control");
+constexpr const char* kInvisible = TranslatedLater("an invisible character");
 
 // In order of code point. Besides the controls and the two separators these
 // are Unicode's Default_Ignorable_Code_Point characters, which are drawn as
@@ -29,8 +33,8 @@ constexpr Range kRefused[] = {
     {0x180B, 0x180F, kInvisible},  // Mongolian variation selectors and vowel separator
     {0x200B, 0x200D, kZeroWidth},  // zero-width space, non-joiner, joiner
     {0x200E, 0x200F, kBidi},       // left-to-right and right-to-left marks
-    {0x2028, 0x2028, "a line separator"},
-    {0x2029, 0x2029, "a paragraph separator"},
+    {0x2028, 0x2028, TranslatedLater("a line separator")},
+    {0x2029, 0x2029, TranslatedLater("a paragraph separator")},
     {0x202A, 0x202E, kBidi},       // embeddings, pop, overrides
     {0x2060, 0x2060, kZeroWidth},  // word joiner
     {0x2061, 0x2065, kInvisible},  // invisible operators
@@ -38,7 +42,7 @@ constexpr Range kRefused[] = {
     {0x206A, 0x206F, kInvisible},  // deprecated shaping controls
     {0x3164, 0x3164, kInvisible},  // Hangul filler
     {0xFE00, 0xFE0F, kInvisible},  // variation selectors
-    {0xFEFF, 0xFEFF, "a byte order mark"},
+    {0xFEFF, 0xFEFF, TranslatedLater("a byte order mark")},
     {0xFFA0, 0xFFA0, kInvisible},  // halfwidth Hangul filler
     {0xFFF0, 0xFFF8, kInvisible},
     {0x1BCA0, 0x1BCA3, kInvisible},  // shorthand format controls

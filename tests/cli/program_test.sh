@@ -19,6 +19,9 @@ read -r -a EMULATOR <<<"${CLI_EMULATOR:-}"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pg-cli.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 failures=0
+# The texts as written: the caller's language plays no part but where a case
+# sets one. LC_ALL, which comes first, is set and unset below.
+export LANGUAGE= LC_MESSAGES=C.UTF-8
 
 fail() {
   echo "FAIL: $*" >&2
@@ -192,6 +195,70 @@ cut -c1-10 "$WORK/out" | grep -qP '(.).*\1' && fail "digits past the pool: a rep
 # No two of many passwords alike.
 run --count 20000
 [ "$(sort -u "$WORK/out" | wc -l)" = 20000 ] || fail "20000 passwords hold a repeat"
+
+# In the user's language: the help, and an error that names the option and
+# the value given, with the status and the empty stdout unchanged. A row:
+# the locale | the help's first words | the error for "--count many".
+# Windows takes its language from the system, which wine sets from the
+# locale.
+languages=(
+  "de_DE|Aufruf: |--count: 'many' ist keine Zahl"
+  "fr_FR|Usage : |--count : 'many' n'est pas un nombre"
+  "es_ES|Modo de empleo: |--count: 'many' no es un número"
+  "it_IT|Uso: |--count: 'many' non è un numero"
+  "pt_BR|Uso: |--count: 'many' não é um número"
+  "pl_PL|Składnia: |--count: 'many' nie jest liczbą"
+  "ru_RU|Использование: |--count: 'many' не является числом"
+  "uk_UA|Використання: |--count: 'many' не є числом"
+  "ja_JP|使用法: |--count: 'many' は数値ではありません"
+  "zh_CN|用法：|--count: 'many' 不是数字"
+  # No catalog: English, as written.
+  "eo|Usage: |--count: 'many' is not a number"
+)
+in_language() {
+  local locale=$1
+  shift
+  LC_ALL=$locale.UTF-8 LC_MESSAGES= LANG= "${EMULATOR[@]}" "$PROGRAM" "$@" >"$WORK/out" 2>"$WORK/err"
+  status=$?
+}
+for row in "${languages[@]}"; do
+  IFS='|' read -r locale usage error <<<"$row"
+  # Under wine each run costs seconds: one language of each kind of script,
+  # and the fallback, show that the catalogs are inside the program.
+  [ ${#EMULATOR[@]} -gt 0 ] && [[ ! " de_DE ja_JP eo " == *" $locale "* ]] && continue
+  in_language "$locale" --help
+  { [ "$status" = 0 ] && [ ! -s "$WORK/err" ] && [[ "$(head -1 "$WORK/out")" == "$usage"* ]]; } ||
+    fail "[$locale] --help: status $status, or stderr, or not '$usage...'"
+  in_language "$locale" --count many
+  { [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "[$locale] --count many: status $status or a password"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: $error" ] || fail "[$locale] --count many: not '$error'"
+  # What a machine reads stays as it is.
+  in_language "$locale" -e -n 0 --no-lower --no-upper --no-special -l 10
+  [ "$(cat "$WORK/err")" = "entropy: 21.79 bits" ] || fail "[$locale] --entropy: the line changed"
+done
+if [ ${#EMULATOR[@]} -eq 0 ]; then
+  # gettext's order: LANGUAGE before the locale, and the C locale untranslated
+  # whatever LANGUAGE says.
+  LANGUAGE=uk:de LC_ALL=fr_FR.UTF-8 "$PROGRAM" -q 2>"$WORK/err"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: нерозпізнаний параметр '-q'" ] ||
+    fail "LANGUAGE=uk:de does not come first"
+  LANGUAGE=de LC_ALL=C "$PROGRAM" -q 2>"$WORK/err"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: unknown option '-q'" ] ||
+    fail "LANGUAGE=de in the C locale is not English"
+  # The system's reason in the same language, in UTF-8, where the locale is
+  # installed (here one of our own, made from Debian's locales and libc-l10n).
+  # The C library's wording may change between releases; a character it could
+  # not convert shows as "?".
+  mkdir -p "$WORK/locales"
+  if localedef -i de_DE -f UTF-8 "$WORK/locales/de_DE.UTF-8" >/dev/null 2>&1; then
+    LOCPATH=$WORK/locales LC_ALL=de_DE.UTF-8 "$PROGRAM" --help >/dev/full 2>"$WORK/err"
+    reason=$(sed -n 's/^password-generator-cli: die Hilfe kann nicht geschrieben werden: //p' "$WORK/err")
+    { [ -n "$reason" ] && [ "$reason" != "No space left on device" ] && [[ $reason != *'?'* ]]; } ||
+      fail "a full disk in German: not the German reason in UTF-8"
+  else
+    fail "localedef cannot make de_DE.UTF-8 (scripts/install-deps installs locales)"
+  fi
+fi
 
 # Help and version on stdout.
 run --help
