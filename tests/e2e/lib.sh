@@ -117,6 +117,7 @@ wait_until() {
 
 probe_shown() { [ -n "$(xdotool search --onlyvisible --classname pg-probe 2>/dev/null)" ]; }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_up_or_gone() { wm_running || ! kill -0 "$1" 2>/dev/null; }
 
 # Starts Xvfb on a display number it picks itself, then openbox, which the
 # window needs for activation and focus. Exports DISPLAY.
@@ -127,10 +128,19 @@ start_display() {
   PIDS+=($!)
   wait_until "$WAIT" grep -qs '[0-9]' "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
-  HOME=$infra/home XDG_CONFIG_HOME=$infra/config XDG_CACHE_HOME=$infra/cache \
-    XDG_RUNTIME_DIR=$infra/runtime openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-  PIDS+=($!)
-  wait_until "$WAIT" wm_running ||
+  # On a loaded machine openbox now and then gives up at once, failing to open
+  # a display that is there: a second try is what a user would do.
+  local wm attempt
+  for attempt in 1 2 3; do
+    HOME=$infra/home XDG_CONFIG_HOME=$infra/config XDG_CACHE_HOME=$infra/cache \
+      XDG_RUNTIME_DIR=$infra/runtime openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
+    wm=$!
+    PIDS+=("$wm")
+    wait_until "$WAIT" wm_up_or_gone "$wm" || break
+    wm_running && break
+    echo "openbox ended at start (try $attempt)" >>"$WORK/openbox.log"
+  done
+  wm_running ||
     fail "openbox did not start; it said: $(tail -n 5 "$WORK/openbox.log" 2>/dev/null | tr '\n' ' ')"
   # openbox announces itself before it manages windows, and a window mapped
   # in between is never shown. A small window that does get shown proves it
