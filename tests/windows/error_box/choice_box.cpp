@@ -3,7 +3,14 @@
 // the application. Ends with status 1 when the user chose to end the program,
 // 0 when to go on.
 #include "toolkit/win32/choice_box.h"
+#include "toolkit/application.h"
+#include "toolkit/translation.h"
 
 int main() {
-  return AskEndProgramInMessageBox(nullptr, L"Choice Box Test", L"Disk full") ? 1 : 0;
+  // The choices as the application hands them over: in the user's language.
+  return AskEndProgramInMessageBox(nullptr, "Choice Box Test", "Disk full",
+                                   Translated(TApplication::kEndProgramText),
+                                   Translated(TApplication::kContinueText))
+             ? 1
+             : 0;
 }
