@@ -75,9 +75,12 @@ for lang in $languages; do
   mo=$usr/share/locale/$lang/LC_MESSAGES/password-generator.mo
   [ -s "$mo" ] || fail "no $lang catalog at ${mo#"$WORK/root"}"
   grep -q "^Name\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang name"
-  # gettext 0.23 (Debian 13) writes the metainfo's languages as BCP 47 tags
-  # (pt-BR), 0.21 as the catalog's names (pt_BR).
-  grep -q -E "<name xml:lang=\"(${lang}|${lang/_/-})\">" "$usr"/share/metainfo/*.metainfo.xml ||
+  # gettext 0.23 (Debian 13) writes the metainfo's languages as BCP 47 tags,
+  # with the script where the language has more than one (pt-BR,
+  # zh-Hans-CN); 0.21 as the catalog's names (pt_BR, zh_CN).
+  tags="$lang|${lang/_/-}"
+  [[ $lang != *_* ]] || tags+="|${lang%%_*}-[A-Z][a-z]{3}-${lang#*_}"
+  grep -q -E "<name xml:lang=\"($tags)\">" "$usr"/share/metainfo/*.metainfo.xml ||
     fail "the metainfo has no $lang name"
 done
 note "catalogs, names and metainfo in: $(echo $languages)"
