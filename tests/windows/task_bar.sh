@@ -70,14 +70,26 @@ wait_until "$WAIT" main_hidden || fail "minimising the entry left the window sho
 xdotool windowactivate "$wid"
 expect_restored "activating the window"
 
+# The other program is brought forward until it is: wine may still be
+# finishing the window's own activation, and take the focus back once from a
+# request that came too soon. What is tested is what happens after.
+bring_forward_other() {
+  local deadline=$((SECONDS + WAIT))
+  until
+    xdotool windowactivate "$other" 2>/dev/null
+    wait_until 2 is_active "$other"
+  do
+    ((SECONDS < deadline)) || fail "the other program's window $other did not become active"
+  done
+}
+
 # Alt+Tab from another program comes back to the window.
 xmessage -geometry +10+10 "another program" 2>/dev/null &
 PIDS+=("$!")
 xmessage_shown() { [ -n "$(xdotool search --all --onlyvisible --class xmessage 2>/dev/null)" ]; }
 wait_until "$WAIT" xmessage_shown || fail "the other program's window did not appear"
 other=$(xdotool search --all --onlyvisible --class xmessage | head -n1)
-xdotool windowactivate "$other"
-wait_active "$other"
+bring_forward_other
 keys alt+Tab
 expect_restored "Alt+Tab"
 
@@ -85,8 +97,7 @@ expect_restored "Alt+Tab"
 # disabled behind it.
 keys F10 Down Return
 probe box "$APP_TITLE" "$WAIT" >/dev/null || fail "no About box"
-xdotool windowactivate "$other"
-wait_active "$other"
+bring_forward_other
 xdotool windowactivate "$entry"
 box=$(probe box "$APP_TITLE" "$WAIT") || fail "the About box went away"
 grep -qx "owner: $TITLE (disabled)" <<<"$box" || fail "the About box is not modal over the window: $box"
