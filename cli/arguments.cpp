@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/character_rules.h"
+#include "cli/combining_marks.h"
 #include "generator/password_generator.h"
 #include "platform/quoted.h"
 #include "platform/refused_characters.h"
@@ -158,6 +159,20 @@ std::optional<std::string> CheckUserCharacters(std::string_view option, std::str
   return std::nullopt;
 }
 
+std::optional<std::string> CheckJoiningText(std::string_view option, std::string_view text,
+                                            TextSource source) {
+  if (auto refused = CheckUserCharacters(option, text, source)) return refused;
+  const std::u32string characters = platform::DecodeUtf8(text);
+  if (characters.empty() || !IsCombiningMark(characters.front())) return std::nullopt;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(characters.front()));
+  // TRANSLATORS: %1 is --separator or a line of a word list, %2 a code point
+  // ("U+0301").
+  return Format(Translate("%1: begins with %2, a combining mark, which would join the character "
+                          "before it"),
+                {option, code});
+}
+
 namespace {
 
 // The length options as given; of each, the last one counts, as in GNU tools.
@@ -281,7 +296,8 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         request.count = number;
         break;
       case 'c':
-        error = CheckUserCharacters("--chars", optarg);
+        error = *optarg ? CheckUserCharacters("--chars", optarg)
+                        : Translate("--chars: no characters given");
         options.CustomChars += optarg;
         break;
       case kExclude:
@@ -303,7 +319,7 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         error = std::strlen(optarg) > kMaxSeparatorBytes
                     ? Format(Translate("--separator: longer than %1 bytes"),
                              {std::to_string(kMaxSeparatorBytes)})
-                    : CheckUserCharacters("--separator", optarg);
+                    : CheckJoiningText("--separator", optarg);
         request.separator = optarg;
         break;
       case kCapitalize:

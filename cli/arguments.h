@@ -67,3 +67,9 @@ enum class TextSource { kArgument, kFile };
 // nothing when the text is good.
 std::optional<std::string> CheckUserCharacters(std::string_view option, std::string_view text,
                                                TextSource source = TextSource::kArgument);
+
+// As CheckUserCharacters, for text that stands between others in a
+// passphrase (the separator, a word), which may not begin with a combining
+// mark: it would be drawn on the character before it.
+std::optional<std::string> CheckJoiningText(std::string_view option, std::string_view text,
+                                            TextSource source = TextSource::kArgument);

@@ -16,6 +16,7 @@
 #include "generator/passphrase.h"
 #include "platform/error_text.h"
 #include "platform/output.h"
+#include "platform/quoted.h"
 #include "platform/translation.h"
 #include "platform/version_record.h"
 #include "platform/wipe.h"
@@ -28,8 +29,18 @@ using platform::WriteAll;
 
 constexpr std::string_view kProgram = "password-generator-cli";
 
+// One line on stderr. What a translation or the system says may hold a line
+// feed (translators wrap the help's lines); here it would start a line that
+// seems to come from elsewhere, so it shows as the escape Escaped gives it.
 void Report(int err, std::string_view line) {
-  WriteAll(err, std::string(kProgram) + ": " + std::string(line) + "\n");
+  std::string text = std::string(kProgram) + ": ";
+  for (const char c : line) {
+    if (c == '\n')
+      text += "\\n";
+    else
+      text += c;
+  }
+  WriteAll(err, text + "\n");
 }
 
 // Exit status after writing to stdout: a reader that has gone (a closed
@@ -99,7 +110,7 @@ int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw)
       Report(err, Translate(what) + ": " +
                       (e.code().category() == std::generic_category()
                            ? platform::ErrorText(e.code().value())
-                           : e.code().message()));
+                           : platform::Escaped(e.code().message())));
       return 1;
     } catch (const std::exception& e) {
       // No fresh GUIDs: nothing weaker stands in. What is not yet written

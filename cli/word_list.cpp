@@ -65,10 +65,12 @@ std::optional<std::string> WordList::Parse(std::string text) {
     if (word.size() > kMaxWordBytes)
       return Format(Translate("%1 is longer than %2 bytes"),
                     {LineName(line), std::to_string(kMaxWordBytes)});
-    if (auto refused = CheckUserCharacters(LineName(line), word, TextSource::kFile)) return refused;
+    // Spaces first: a blank other than the space is refused as a word's
+    // space, which is what it passes for.
     for (const char32_t c : platform::DecodeUtf8(word))
       if (IsSpace(c))
         return Format(Translate("%1 holds a space; a word has none"), {LineName(line)});
+    if (auto refused = CheckJoiningText(LineName(line), word, TextSource::kFile)) return refused;
     if (const auto [at, fresh] = lineOf.emplace(word, line); !fresh)
       return Format(Translate("%1 repeats the word of line %2"),
                     {LineName(line), std::to_string(at->second)});

@@ -62,6 +62,8 @@ struct HandedOverErrorBox {
   std::string title;
   std::string message;
   bool errorIcon = false;
+  // Shown as written: no markup, no links.
+  bool plainText = false;
   // The choices in the order shown, and those Enter and Esc choose.
   std::vector<std::string> choices;
   std::string defaultChoice;

@@ -71,7 +71,6 @@ TEST(ParseArgumentsTest, GoodArgumentsGiveTheRequest) {
          w.chars = "\xC3\xA9\xE2\x82\xAC";
        })},
       {{"-c", "xy", "--chars=z "}, With([](Want& w) { w.chars = "xyz "; })},
-      {{"--chars", ""}, Want{}},
       {{"--count", "0"}, With([](Want& w) { w.count = 0; })},
       {{"-n", "10000000"}, With([](Want& w) { w.count = 10'000'000; })},
       {{"--count", "-0"}, With([](Want& w) { w.count = 0; })},
@@ -139,7 +138,7 @@ TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
       {{"--no-lower", "--no-upper", "--no-digits", "--no-special"},
        "no characters to draw from: every class is off and --chars adds none"},
       {{"--no-lower", "--no-upper", "--no-digits", "--no-special", "--chars="},
-       "no characters to draw from: every class is off and --chars adds none"},
+       "--chars: no characters given"},
       {{"--foo"}, "unknown option '--foo'"},
       {{"--foo=1"}, "unknown option '--foo'"},
       {{"-x"}, "unknown option '-x'"},
@@ -190,6 +189,18 @@ TEST(ParseArgumentsTest, BadArgumentsGiveOneLineThatSaysWhy) {
       {{"--chars", "\xD8\x9C"}, "--chars: U+061C is a bidirectional control"},
       {{"--chars", "\xC2\xAD"}, "--chars: U+00AD is an invisible character"},
       {{"--chars", "\xF3\xA0\x81\x81"}, "--chars: U+E0041 is an invisible character"},
+      // What would be taken for a space, or for text that was lost.
+      {{"--chars", "a\xC2\xA0"}, "--chars: U+00A0 is a blank other than the space"},
+      {{"--chars", "\xE2\xA0\x80"}, "--chars: U+2800 is a blank other than the space"},
+      {{"--chars", "\xE3\x80\x80"}, "--chars: U+3000 is a blank other than the space"},
+      {{"--chars", "\xEF\xBF\xBE"}, "--chars: U+FFFE is a noncharacter"},
+      {{"--chars", "\xEF\xBF\xBF"}, "--chars: U+FFFF is a noncharacter"},
+      {{"--chars", "\xEF\xB7\x90"}, "--chars: U+FDD0 is a noncharacter"},
+      {{"--chars", "\xF4\x8F\xBF\xBF"}, "--chars: U+10FFFF is a noncharacter"},
+      {{"--chars", "\xEF\xBF\xBD"}, "--chars: U+FFFD is the replacement character"},
+      {{"--chars="}, "--chars: no characters given"},
+      {{"--chars", ""}, "--chars: no characters given"},
+      {{"--chars", "ab", "-c", ""}, "--chars: no characters given"},
       // Whatever an argument holds, the message is one printable line.
       {{"--count", "1\n2"}, "--count: '1\\n2' is not a number"},
       {{"--length", "\x1B[31mRED"}, "--length: '\\x1b[31mRED' is not a number"},
@@ -230,6 +241,8 @@ TEST(ParseArgumentsTest, CharacterRulesAndPassphrases) {
        "-\xE2\x80\xA2-",
        false,
        "my words.txt"},
+      // A combining mark inside the separator has its own character to join.
+      {{"-w", "2", "--separator=-\xCC\x81-"}, "", false, false, 2, "-\xCC\x81-", false, ""},
   };
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);
@@ -273,6 +286,18 @@ TEST(ParseArgumentsTest, CharacterRulesAndPassphrasesRefuseWhatCannotBe) {
       {{"--separator=-"}, "--separator is for passphrases: give --words as well"},
       {{"--capitalize", "--wordlist=x"}, "--capitalize is for passphrases: give --words as well"},
       {{"-w", "3", "--separator", "\n"}, "--separator: U+000A is a control character"},
+      // A combining mark would be drawn on the word before; blanks pass for a
+      // space.
+      {{"-w", "3", "--separator", "\xCC\x81"},
+       "--separator: begins with U+0301, a combining mark, which would join the character "
+       "before it"},
+      {{"-w", "3", "--separator", "\xE0\xA4\xBE-"},
+       "--separator: begins with U+093E, a combining mark, which would join the character "
+       "before it"},
+      {{"-w", "3", "--separator", "\xC2\xA0"},
+       "--separator: U+00A0 is a blank other than the space"},
+      {{"-w", "3", "--separator", "\xE2\xA0\x80"},
+       "--separator: U+2800 is a blank other than the space"},
       {{"-w", "3", "--separator", std::string(257, '-')}, "--separator: longer than 256 bytes"},
       {{"-w", "3", "--wordlist="}, "--wordlist: no file given"},
       {{"--no-l"}, "ambiguous option '--no-l'"},

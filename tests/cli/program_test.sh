@@ -258,6 +258,27 @@ if [ ${#EMULATOR[@]} -eq 0 ]; then
   else
     fail "localedef cannot make de_DE.UTF-8 (scripts/install-deps installs locales)"
   fi
+  # The C library takes each name of LANGUAGE as a folder under its own, and
+  # reads a catalog there: a crafted one waits at ../../..$WORK/x. The
+  # reason comes in the language of our texts only, from the system's folder.
+  mkdir -p "$WORK/x/LC_MESSAGES"
+  printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgid "No space left on device"\nmsgstr "CRAFTED"\n' \
+    >"$WORK/x/libc.po"
+  msgfmt -o "$WORK/x/LC_MESSAGES/libc.mo" "$WORK/x/libc.po" || fail "msgfmt cannot make the crafted catalog"
+  crafted=../../..$WORK/x
+  LANGUAGE=$crafted LC_ALL=C.UTF-8 "$PROGRAM" --help >/dev/full 2>"$WORK/err"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: cannot write the help: No space left on device" ] ||
+    fail "LANGUAGE=$crafted: the C library read a catalog outside its folder"
+  # English text, English reason: not the German one that LANGUAGE names.
+  LANGUAGE=de LC_ALL=C.UTF-8 "$PROGRAM" --help >/dev/full 2>"$WORK/err"
+  [ "$(cat "$WORK/err")" = "password-generator-cli: cannot write the help: No space left on device" ] ||
+    fail "LANGUAGE=de in C.UTF-8: the reason is not in English as the rest"
+  if [ -d "$WORK/locales/de_DE.UTF-8" ]; then
+    LANGUAGE=$crafted:de LOCPATH=$WORK/locales LC_ALL=de_DE.UTF-8 "$PROGRAM" --help >/dev/full 2>"$WORK/err"
+    reason=$(sed -n 's/^password-generator-cli: die Hilfe kann nicht geschrieben werden: //p' "$WORK/err")
+    { [ -n "$reason" ] && [ "$reason" != CRAFTED ] && [ "$reason" != "No space left on device" ]; } ||
+      fail "LANGUAGE=$crafted:de: not the German reason from the system's folder"
+  fi
 fi
 
 # Help and version on stdout.

@@ -29,6 +29,9 @@
 #include "cli/word_list.h"
 #include "generator/random_source.h"
 #include "generator/random_source_testing.h"
+#include "platform/message_catalog.h"
+#include "platform/translation.h"
+#include "tests/platform/make_catalog.h"
 
 namespace {
 
@@ -313,6 +316,36 @@ TEST_F(RunCliTest, PassphrasesFromAFileAndRefusedFiles) {
     EXPECT_EQ(err.Text(), "password-generator-cli: " + c.error + "\n");
     EXPECT_EQ(taken_, 0u) << "a GUID was taken: " << c.error;
   }
+}
+
+// A catalog is outside input. Its texts reach stderr as one line that a
+// terminal shows and never obeys: a translation with escape sequences, a
+// carriage return or a bidirectional override stays in English, and a line
+// feed, which translators may use, shows as its escape.
+TEST_F(RunCliTest, CatalogTextReachesTheTerminalAsOneHarmlessLine) {
+  platform::UseCatalog(
+      platform::MessageCatalog::Parse(catalog_testing::MakeCatalog({
+          {"unknown option %1", "\x1b]0;pwned\x07\x1b[2Junbekannte Option\r\n\xE2\x80\xAE%1"},
+          {"ambiguous option %1", "mehrdeutige Option %1\nerror: gefälscht"},
+          {"%1: %2 is not a number", "%1: %2 ist keine Zahl"},
+      })),
+      "de");
+  struct Case {
+    std::initializer_list<std::string> args;
+    const char* want;
+  };
+  const Case kCases[] = {
+      {{"-q"}, "password-generator-cli: unknown option '-q'\n"},
+      {{"--no-l"}, "password-generator-cli: mehrdeutige Option '--no-l'\\nerror: gefälscht\n"},
+      {{"--count", "x"}, "password-generator-cli: --count: 'x' ist keine Zahl\n"},
+  };
+  for (const Case& c : kCases) {
+    Capture out, err;
+    EXPECT_EQ(RunWith(c.args, out.fd(), err.fd()), 2) << c.want;
+    EXPECT_EQ(err.Text(), c.want);
+    EXPECT_EQ(out.Text(), "") << c.want;
+  }
+  platform::UseCatalog(std::nullopt, "");
 }
 
 TEST_F(RunCliTest, VersionNeedsTheExecutablesRecord) {

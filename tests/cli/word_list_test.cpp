@@ -63,6 +63,12 @@ TEST(WordListTest, BadListsAreRefusedByLineAndKeepTheOldList) {
        "break\n",
        "--wordlist: line 2 holds a space; a word has none"},
       {"one\ttwo\n", "--wordlist: line 1: U+0009 is a control character"},
+      {"one\nbraille\xE2\xA0\x80"
+       "blank\n",
+       "--wordlist: line 2: U+2800 is a blank other than the space"},
+      {"one\n\xCC\x81two\n",
+       "--wordlist: line 2: begins with U+0301, a combining mark, which would join the "
+       "character before it"},
       {"one\ntw\ro\n", "--wordlist: line 2: U+000D is a control character"},
       {"one\n\xE2\x80\xA8\n", "--wordlist: line 2: U+2028 is a line separator"},
       {"one\ntwo\nthr\xFF"

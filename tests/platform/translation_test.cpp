@@ -8,6 +8,7 @@
 #include "platform/message_catalog.h"
 #include "platform/translation.h"
 #include "platform/ui_languages.h"
+#include "tests/platform/make_catalog.h"
 
 namespace {
 
@@ -99,38 +100,9 @@ TEST(CatalogStore, OnlyPlainNamesReachTheLocaleFolder) {
 
 // --- Reading a catalog ----------------------------------------------------------
 
-struct Entry {
-  std::string source, translation;
-};
-
-void PutWord(std::vector<uint8_t>& bytes, size_t at, uint32_t value, bool bigEndian) {
-  for (int i = 0; i < 4; ++i) {
-    const int shift = bigEndian ? 24 - 8 * i : 8 * i;
-    bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> shift);
-  }
-}
-
-// A catalog as msgfmt writes one: header, the two descriptor tables, then
-// the texts, each followed by a NUL.
-std::vector<uint8_t> MakeCatalog(const std::vector<Entry>& entries, bool bigEndian = false) {
-  const auto n = static_cast<uint32_t>(entries.size());
-  const uint32_t originals = 28;
-  const uint32_t translations = originals + 8 * n;
-  std::vector<uint8_t> bytes(translations + 8 * n, 0);
-  PutWord(bytes, 0, 0x950412de, bigEndian);
-  PutWord(bytes, 8, n, bigEndian);
-  PutWord(bytes, 12, originals, bigEndian);
-  PutWord(bytes, 16, translations, bigEndian);
-  const auto add = [&](const std::string& text, size_t descriptor) {
-    PutWord(bytes, descriptor, static_cast<uint32_t>(text.size()), bigEndian);
-    PutWord(bytes, descriptor + 4, static_cast<uint32_t>(bytes.size()), bigEndian);
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    bytes.push_back(0);
-  };
-  for (uint32_t i = 0; i < n; ++i) add(entries[i].source, originals + 8 * i);
-  for (uint32_t i = 0; i < n; ++i) add(entries[i].translation, translations + 8 * i);
-  return bytes;
-}
+using catalog_testing::Entry;
+using catalog_testing::MakeCatalog;
+using catalog_testing::PutWord;
 
 const std::vector<Entry> kGerman = {
     {"", "Content-Type: text/plain; charset=UTF-8\n"},
@@ -180,6 +152,93 @@ TEST(MessageCatalog, RefusesABrokenFile) {
        MakeCatalog({{"", "Content-Type: text/plain; charset=ISO-8859-1\n"}, {"Help", "Hilfe"}})});
   cases.push_back({"translation not UTF-8", MakeCatalog({{"Help", "Hilf\xe9"}})});
   for (const Case& c : cases) EXPECT_FALSE(platform::MessageCatalog::Parse(c.bytes)) << c.what;
+}
+
+// msgfmt writes each text once. Descriptors that share a text would make a
+// small file stand for many texts, each checked again: a 1 MiB catalog of
+// 65,536 entries on one text took a minute to read.
+TEST(MessageCatalog, RefusesTextsThatShareOrOverlap) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  {
+    // Many entries, every translation the same 1 KiB text.
+    std::vector<Entry> entries;
+    for (int i = 0; i < 1000; ++i) entries.push_back({"text " + std::to_string(i), "x"});
+    std::vector<uint8_t> bytes = MakeCatalog(entries);
+    const auto shared = static_cast<uint32_t>(bytes.size());
+    bytes.insert(bytes.end(), 1024, 'y');
+    bytes.push_back(0);
+    const uint32_t translations = 28 + 8 * 1000;
+    for (uint32_t i = 0; i < 1000; ++i) {
+      PutWord(bytes, translations + 8 * i, 1024);
+      PutWord(bytes, translations + 8 * i + 4, shared);
+    }
+    cases.push_back({"every translation one text", std::move(bytes)});
+  }
+  {
+    // The translation is the source's own text.
+    std::vector<uint8_t> bytes = MakeCatalog({{"Help", "Hilfe"}});
+    PutWord(bytes, 28 + 8 + 4, 28 + 16);
+    PutWord(bytes, 28 + 8, 4);
+    cases.push_back({"translation on its source", std::move(bytes)});
+  }
+  {
+    // The second source begins inside the first: "Help" and "elp".
+    std::vector<uint8_t> bytes = MakeCatalog({{"Help", "Hilfe"}, {"Open", "Öffnen"}});
+    PutWord(bytes, 28 + 8, 3);
+    PutWord(bytes, 28 + 8 + 4, 28 + 32 + 1);
+    cases.push_back({"a source inside another", std::move(bytes)});
+  }
+  cases.push_back(
+      {"two translations of one text", MakeCatalog({{"Help", "Hilfe"}, {"Help", "Rat"}})});
+  for (const Case& c : cases) EXPECT_FALSE(platform::MessageCatalog::Parse(c.bytes)) << c.what;
+}
+
+// A catalog is outside input: a translation that a terminal would obey, that
+// shows other than it reads, that grows with its arguments beyond the
+// English, or that is far longer, stays in English; the rest of the catalog
+// serves.
+TEST(MessageCatalog, LeavesUnfitTranslationsInEnglish) {
+  struct Case {
+    std::string source, translation;
+    bool kept;
+  };
+  const Case kCases[] = {
+      {"unknown option %1", "\x1b]0;pwned\x07unbekannte Option %1", false},
+      {"ambiguous option %1", "mehrdeutige Option %1\r\nerror: fake", false},
+      {"Generate password",
+       "\xE2\x80\xAE"
+       "drowssap etareneG",
+       false},                                                            // U+202E
+      {"Copy to Clipboard", "In die Zwischenablage\xEF\xBF\xBE", false},  // U+FFFE
+      {"%1 is empty", "%1 ist leer\xE2\x80\x8B", false},                  // U+200B
+      {"%1: line %2", "%1%1%1%1: Zeile %2", false},
+      {"by %1", "von %2", false},
+      {"About", std::string(1045, 'x'), false},
+      // Translators wrap the help's lines; the blanks of a language's
+      // typography stay; markup is text until a box shows it.
+      {"print N passwords (default 1)", "N Passwörter ausgeben\n(Vorgabe 1)", true},
+      {"OK: %1    Cancel: %2", "OK\xC2\xA0: %1    Annuler\xC2\xA0: %2", true},
+      {"%1 version %2", "<img src=\"/tmp/x.png\"><a href=\"file:///etc/passwd\">%1</a> %2", true},
+      {"%2 of %1", "%1 — %2", true},
+      {"%1%1", "%1 %1", true},
+      {"Exit", std::string(1040, 'x'), true},
+  };
+  std::vector<Entry> entries = {{"Help", "Hilfe"}};
+  for (const Case& c : kCases) entries.push_back({c.source, c.translation});
+  const auto catalog = platform::MessageCatalog::Parse(MakeCatalog(entries));
+  ASSERT_TRUE(catalog);
+  EXPECT_EQ(catalog->Find("Help"), "Hilfe");
+  for (const Case& c : kCases) {
+    const auto found = catalog->Find(c.source);
+    EXPECT_EQ(found.has_value(), c.kept) << c.source;
+    if (c.kept && found) {
+      EXPECT_EQ(*found, c.translation) << c.source;
+    }
+  }
 }
 
 #ifdef PG_BUILD_PREFIX

@@ -229,12 +229,15 @@ TEST(FaceContract, ErrorBoxHandsOverTheMessageAndBothChoices) {
       "disk full while saving the result",
       "Größe ungültig: \xF0\x9F\x94\x92 außerhalb der Ebene 0",  // a pair of UTF-16 units
       "first line\nsecond line",
+      // Outside text in a message stays text: no picture, no link.
+      "cannot read '<img src=\"/tmp/x.png\"><a href=\"file:///etc/passwd\">list</a>'",
   };
   for (const char* message : kMessages) {
     const HandedOverErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
     EXPECT_EQ(box.title, "Toolkit Test") << message;
     EXPECT_EQ(box.message, message);
     EXPECT_TRUE(box.errorIcon) << message;
+    EXPECT_TRUE(box.plainText) << message;
     EXPECT_EQ(box.choices, (std::vector<std::string>{"Continue", "End program"})) << message;
     EXPECT_EQ(box.defaultChoice, "Continue") << message;
     EXPECT_EQ(box.escapeChoice, "Continue") << message;

@@ -148,6 +148,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const ErrorBox& box, QWidget* owner) {
   auto made = std::make_unique<QMessageBox>(
       QMessageBox::Critical, QString::fromStdString(box.title), QString::fromStdString(box.message),
       QMessageBox::NoButton, owner);
+  // A message may quote outside text, which must not turn into markup.
+  made->setTextFormat(Qt::PlainText);
   QPushButton* goOn =
       made->addButton(QString::fromStdString(box.continueText), QMessageBox::AcceptRole);
   made->addButton(QString::fromStdString(box.endProgramText), QMessageBox::DestructiveRole);
@@ -180,6 +182,7 @@ HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
   seen.title = made->windowTitle().toStdString();
   seen.message = made->text().toStdString();
   seen.errorIcon = made->icon() == QMessageBox::Critical;
+  seen.plainText = made->textFormat() == Qt::PlainText;
   for (const QAbstractButton* button : made->buttons()) seen.choices.push_back(ButtonText(button));
   seen.defaultChoice = ButtonText(made->defaultButton());
   seen.escapeChoice = ButtonText(made->escapeButton());
@@ -189,6 +192,9 @@ HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
 void TApplication::MessageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title_), QString::fromStdString(text),
                   QMessageBox::NoButton, FaceWindow(MainForm()));
+  // Its text comes from a catalog: shown as written, never as markup that
+  // would load a picture or offer a link.
+  box.setTextFormat(Qt::PlainText);
   QPushButton* ok =
       box.addButton(QString::fromStdString(Translated("&OK")), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
@@ -199,5 +205,8 @@ void TApplication::MessageBox(const std::string& text) {
 void TApplication::ShowStartupError(const std::string& message) {
   // Said on both channels: a terminal user sees it too.
   SayOnTerminal(message);
-  QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromUtf8(message));
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                  QString::fromUtf8(message));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }

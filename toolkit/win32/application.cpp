@@ -152,6 +152,7 @@ HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
   seen.title = Narrow(config.pszWindowTitle);
   seen.message = Narrow(config.pszContent);
   seen.errorIcon = config.pszMainIcon == TD_ERROR_ICON;
+  seen.plainText = (config.dwFlags & TDF_ENABLE_HYPERLINKS) == 0;
   for (UINT i = 0; i < config.cButtons; ++i) {
     const TASKDIALOG_BUTTON& button = config.pButtons[i];
     seen.choices.push_back(Narrow(button.pszButtonText));
