@@ -15,9 +15,14 @@ namespace platform {
 class MessageCatalog {
  public:
   // Nothing when `bytes` is not a well-formed catalog: a wrong magic number
-  // or revision, a table or text outside the file, a text without its
-  // terminating NUL, a declared character set other than UTF-8, or a
-  // translation that is not valid UTF-8.
+  // or revision, a table or text outside the file, texts that share or
+  // overlap bytes, a text without its terminating NUL, a declared character
+  // set other than UTF-8, a translation that is not valid UTF-8, or two
+  // translations of one text. A translation unfit to show is left out, so
+  // that its text stays in English: one that holds a refused character
+  // (platform/refused_characters.h) other than a line feed or a blank, that
+  // uses a placeholder %1 to %9 more often than its English does, or that is
+  // longer than four times its English and 1 KiB.
   static std::optional<MessageCatalog> Parse(std::span<const uint8_t> bytes);
 
   // The translation of `source`, or nothing when the catalog has none (or

@@ -71,6 +71,14 @@ TEST(BuildPoolTest, SetsInFixedOrderThenUserCharactersEachOnce) {
                   "a\tb\x1B\xC2\x85\xE2\x80\xA8\xEF\xBB\xBF\xE2\x80\x8B\xE2\x80\xAE"
                   "c"),
        U"abc"},
+      // What passes for a space or for lost text: NBSP, braille blank,
+      // ideographic space, U+FFFE, U+FFFD, U+FDD0.
+      {"look-alike blanks and noncharacters left out",
+       CustomOnly(1, true,
+                  "a\xC2\xA0"
+                  "b\xE2\xA0\x80\xE3\x80\x80\xEF\xBF\xBE\xEF\xBF\xBD\xEF\xB7\x90"
+                  "c"),
+       U"abc"},
       {"nothing chosen", Options(1, 1, false, false, false, false, true), U""},
   };
   for (const Case& c : kCases) EXPECT_EQ(BuildPool(c.options), c.want) << c.name;

@@ -32,7 +32,10 @@
 
 #include "generator/character_sets.h"
 #include "generator/options.h"
+#include "platform/message_catalog.h"
 #include "platform/tools/version_record_writer.h"
+#include "platform/translation.h"
+#include "tests/platform/make_catalog.h"
 #include "toolkit/application.h"
 #include "toolkit/qt/bevel.h"
 #include "toolkit/qt/bit_btn.h"
@@ -852,6 +855,47 @@ class WindowTest : public QObject {
     QCOMPARE(buttons, 1);
     QCOMPARE(buttonText, QString("&OK"));
     QVERIFY(modal);
+  }
+
+  // A catalog is outside input: the About box shows its text as written,
+  // never as markup that loads a picture or offers a link, and a translation
+  // that would turn a caption around or act on a terminal stays in English.
+  void catalogTextShowsAsPlainText() {
+    platform::UseCatalog(
+        platform::MessageCatalog::Parse(catalog_testing::MakeCatalog({
+            {"%1 version %2",
+             "<img src=\"/tmp/pg-about.png\"><a href=\"file:///etc/passwd\">%1</a> version %2"},
+            {"Generate password",
+             "\xE2\x80\xAE"
+             "drowssap etareneG"},
+            {"by %1",
+             "\x1b]0;pwned\x07"
+             "von %1"},
+        })),
+        "xx");
+    Form = std::make_unique<TForm1>();
+    Form->LoadFromFormDescription();
+    ShowForm();
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QList<Qt::TextFormat> labelFormats;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      text = box->text();
+      format = box->textFormat();
+      for (const QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == text) labelFormats.append(label->textFormat());
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    Form->MenuItem5->Click();
+    const QString caption = TextOf(Face(Form->BitBtn1));
+    platform::UseCatalog(std::nullopt, "");
+    QVERIFY2(text.startsWith("<img src="), qPrintable(text));
+    QVERIFY2(text.endsWith("\n\nby Quorvane"), qPrintable(text));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(labelFormats, QList<Qt::TextFormat>{Qt::PlainText});
+    QCOMPARE(caption, QString("Generate password"));
   }
 
   void versionStringComesFromTheFixedBlock() {
