@@ -891,10 +891,10 @@ class WindowTest : public QObject {
     Form->MenuItem5->Click();
     const QString caption = TextOf(Face(Form->BitBtn1));
     platform::UseCatalog(std::nullopt, "");
-    QVERIFY2(text.startsWith("<img src="), qPrintable(text));
-    QVERIFY2(text.endsWith("\n\nby Quorvane"), qPrintable(text));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(labelFormats, QList<Qt::TextFormat>{Qt::PlainText});
+    QVERIFY2(text.startsWith("<img src="), qPrintable(text));
+    QVERIFY2(text.endsWith("\n\nby Quorvane"), qPrintable(text));
     QCOMPARE(caption, QString("Generate password"));
   }
 
