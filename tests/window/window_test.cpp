@@ -34,6 +34,7 @@
 #include "generator/options.h"
 #include "platform/tools/version_record_writer.h"
 #include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 #include "toolkit/qt/bevel.h"
 #include "toolkit/qt/bit_btn.h"
 #include "toolkit/qt/face.h"
@@ -917,6 +918,7 @@ class WindowTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  QtApplication::headlessAllowed = true;
   TApplication app(argc, argv);
   RequireDerivedFormResource = true;
   Application->SetTitle("Password Generator");
