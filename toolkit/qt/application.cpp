@@ -151,6 +151,7 @@ void StartApplicationFace(int& argc, char** argv) {
 void EndApplicationFace() {
   delete qtApplication;
   qtApplication = nullptr;
+  WipeClipboardText();
   RemoveRuntimeFolder();
 }
 

@@ -32,6 +32,12 @@ QString TextFromUtf8(const std::string& text) {
   return toUtf16(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+void WipeShared(const QString& text) {
+  // Through constData: data() would copy a shared string and wipe the copy.
+  platform::Wipe(const_cast<QChar*>(text.constData()),
+                 static_cast<std::size_t>(text.size()) * sizeof(QChar));
+}
+
 bool TControl::Enabled() const {
   return Widget(this)->isEnabled();
 }
@@ -65,7 +71,11 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
-  FaceObject<QLineEdit>(this)->setText(TextFromUtf8(text));
+  auto* edit = FaceObject<QLineEdit>(this);
+  // The text replaced may be a password, which Qt would free as it is.
+  WipeShared(edit->text());
+  WipeShared(edit->displayText());
+  edit->setText(TextFromUtf8(text));
 }
 
 int32_t TSpinEdit::Value() const {
