@@ -34,6 +34,8 @@ wineserver -w 2>/dev/null || true
 values_before=$(registry_values)
 files_before=$(drive_files)
 [ -n "$values_before" ] || fail "no values read from the registry of $WINEPREFIX"
+# Started again as start_wine does, holding none of this shell's output.
+wineserver -p </dev/null >/dev/null 2>&1
 touch "$WORK/started"
 open_main_window
 generate
