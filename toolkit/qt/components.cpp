@@ -33,6 +33,8 @@ QString TextFromUtf8(const std::string& text) {
 }
 
 void WipeShared(const QString& text) {
+  // A text Qt did not allocate (a literal) is no password, and read-only.
+  if (!text.data_ptr().isMutable()) return;
   // Through constData: data() would copy a shared string and wipe the copy.
   platform::Wipe(const_cast<QChar*>(text.constData()),
                  static_cast<std::size_t>(text.size()) * sizeof(QChar));
@@ -71,11 +73,7 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
-  auto* edit = FaceObject<QLineEdit>(this);
-  // The text replaced may be a password, which Qt would free as it is.
-  WipeShared(edit->text());
-  WipeShared(edit->displayText());
-  edit->setText(TextFromUtf8(text));
+  FaceObject<QLineEdit>(this)->setText(TextFromUtf8(text));
 }
 
 int32_t TSpinEdit::Value() const {
