@@ -36,6 +36,9 @@ PIDS+=($!)
 wait_until "$WAIT" test -s "$WORK/silent" || fail "no silent display: $(cat "$WORK/silent.log")"
 silent=$(cat "$WORK/silent")
 local_only="cannot show the window: QT_QPA_PLATFORM may name only xcb or wayland, the platforms of this computer's own display"
+# The line comes in the user's language.
+german_local_only=$(po_translation de "$local_only")
+[ -n "$german_local_only" ] || fail "po/de.po has no translation of: $local_only"
 
 # name|settings for env|the line expected after "password-generator: "
 CASES=(
@@ -49,6 +52,7 @@ CASES=(
   "vnc platform with options|QT_QPA_PLATFORM=vnc:size=535x313:port=0|$local_only"
   "vnc after xcb|QT_QPA_PLATFORM=xcb;vnc|$local_only"
   "offscreen platform|QT_QPA_PLATFORM=offscreen|$local_only"
+  "vnc platform, in German|-u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 QT_QPA_PLATFORM=vnc|$german_local_only"
   "other unknown platform|QT_QPA_PLATFORM=xcbx|$local_only"
   "Wayland socket missing|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=pg-e2e-none XDG_RUNTIME_DIR=$INFRA/runtime|cannot show the window: the Wayland display that WAYLAND_DISPLAY names does not answer"
   "scale factor 0|QT_SCALE_FACTOR=0|QT_SCALE_FACTOR must be a number from 0.25 to 8; unset it for the screen's own scale"
