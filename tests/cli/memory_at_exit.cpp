@@ -3,11 +3,15 @@
 // the lines it wrote: no piece of a password may be left behind. It says
 // how many passwords it found and where, never what they are.
 //
-//   memory_at_exit [--across=TEXT] PROGRAM [ARGUMENT]...
+//   memory_at_exit [--across=TEXT] [--lines-from=FILE] PROGRAM [ARGUMENT]...
 //
 // With --across only the pieces that hold TEXT count: a passphrase's words
 // are public, in the program's own word list, and only where two words meet
 // across their separator is a piece the passphrase's alone.
+//
+// With --lines-from the passwords are the lines of FILE as it is when the
+// program exits (a window's passwords, read from the clipboard by whoever
+// drives it), and they are looked for as UTF-16 too, a window toolkit's own.
 //
 // Status 0: none found; 1: found, or the run went wrong; 77: this machine
 // lets no process read another's memory (not root, no user namespaces).
@@ -208,17 +212,61 @@ void SearchRegion(int mem, const Region& region, size_t overlap, const PieceFind
   }
 }
 
+// A line of UTF-8 as UTF-16, little-endian; bytes that are not UTF-8 are
+// taken one for one, as Latin-1.
+std::string Utf16(std::string_view utf8) {
+  std::string out;
+  const auto put = [&out](uint32_t unit) {
+    out.push_back(static_cast<char>(unit & 0xFF));
+    out.push_back(static_cast<char>(unit >> 8));
+  };
+  for (size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<uint8_t>(utf8[at]);
+    const size_t length = lead < 0x80       ? 1
+                          : lead >> 5 == 6  ? 2
+                          : lead >> 4 == 14 ? 3
+                          : lead >> 3 == 30 ? 4
+                                            : 1;
+    uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    if (at + length > utf8.size()) break;
+    for (size_t i = 1; i < length; ++i)
+      point = point << 6 | (static_cast<uint8_t>(utf8[at + i]) & 0x3F);
+    at += length;
+    if (point >= 0x10000) {
+      put(0xD800 + ((point - 0x10000) >> 10));
+      put(0xDC00 + ((point - 0x10000) & 0x3FF));
+    } else {
+      put(point);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> LinesOf(const char* path) {
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string_view across;
-  if (argc >= 2 && std::string_view(argv[1]).starts_with("--across=")) {
-    across = std::string_view(argv[1]).substr(std::strlen("--across="));
-    --argc;
-    ++argv;
+  const char* linesFrom = nullptr;
+  for (; argc >= 2 && std::string_view(argv[1]).starts_with("--"); --argc, ++argv) {
+    const std::string_view option = argv[1];
+    if (option.starts_with("--across="))
+      across = option.substr(std::strlen("--across="));
+    else if (option.starts_with("--lines-from="))
+      linesFrom = argv[1] + std::strlen("--lines-from=");
+    else
+      break;
   }
   if (argc < 2) {
-    std::cerr << "usage: memory_at_exit [--across=TEXT] PROGRAM [ARGUMENT]...\n";
+    std::cerr
+        << "usage: memory_at_exit [--across=TEXT] [--lines-from=FILE] PROGRAM [ARGUMENT]...\n";
     return 1;
   }
   if (geteuid() != 0 && !EnterOwnUserNamespace()) {
@@ -238,7 +286,7 @@ int main(int argc, char** argv) {
   if (!RunToExit(pid)) {
     std::cerr << "FAIL: the program did not reach its exit under the tracer\n";
   } else {
-    const std::vector<std::string> lines = Lines(out);
+    const std::vector<std::string> lines = linesFrom ? LinesOf(linesFrom) : Lines(out);
     size_t shortest = kPiece;
     for (const std::string& line : lines) shortest = std::min(shortest, line.size());
     const int mem = open(("/proc/" + std::to_string(pid) + "/mem").c_str(), O_RDONLY);
@@ -256,8 +304,20 @@ int main(int argc, char** argv) {
       const PieceFinder finder(wanted, kPiece, across, lines.size());
       std::map<std::string, std::set<size_t>> found;
       uint64_t bytesRead = 0;
-      for (const Region& region : ReadableRegions(pid))
+      const std::vector<Region> regions = ReadableRegions(pid);
+      for (const Region& region : regions)
         SearchRegion(mem, region, kPiece - 1, finder, found, bytesRead);
+      if (linesFrom) {
+        std::vector<std::string> wide;
+        for (const std::string& line : lines) wide.push_back(Utf16(line));
+        const PieceFinder wideFinder(wide, 2 * kPiece, {}, 0);
+        std::map<std::string, std::set<size_t>> wideFound;
+        uint64_t wideRead = 0;
+        for (const Region& region : regions)
+          SearchRegion(mem, region, 2 * kPiece - 1, wideFinder, wideFound, wideRead);
+        for (const auto& [name, hits] : wideFound)
+          if (!hits.empty()) found[name + " (UTF-16)"].insert(hits.begin(), hits.end());
+      }
       close(mem);
       std::set<size_t> passwords;
       for (const auto& [name, hits] : found)
@@ -270,9 +330,14 @@ int main(int argc, char** argv) {
       } else if (!passwords.empty()) {
         std::cerr << "FAIL: pieces of " << passwords.size() << " of " << lines.size()
                   << " passwords in memory at exit, in:";
-        for (const auto& [name, hits] : found)
-          if (std::any_of(hits.begin(), hits.end(), [&](size_t l) { return l < lines.size(); }))
-            std::cerr << ' ' << name;
+        // Each region with the passwords found there, by their number (from 1).
+        for (const auto& [name, hits] : found) {
+          std::string numbers;
+          for (const size_t line : hits)
+            if (line < lines.size())
+              numbers += (numbers.empty() ? "" : ",") + std::to_string(line + 1);
+          if (!numbers.empty()) std::cerr << ' ' << name << " [" << numbers << ']';
+        }
         std::cerr << '\n';
       } else {
         std::cout << "none of " << lines.size() << " passwords in " << bytesRead

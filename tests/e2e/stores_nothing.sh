@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program stores nothing. A full session (Generate, Copy, About, close)
 # runs on a session bus of its own, as on any desktop, with HOME, the XDG
-# folders and TMPDIR pointed at empty folders;
+# folders and TMPDIR pointed at empty folders, once with XDG_RUNTIME_DIR set
+# and once without it (where Qt would make TMPDIR/runtime-USER);
 # afterwards nothing may be in them but caches that system libraries keep of
 # their own accord (listed below and named in the output), and the password
 # read back from the clipboard appears in nothing the program printed or left.
@@ -14,9 +15,6 @@ source "$(dirname "$0")/lib.sh"
 # Caches system libraries create whoever calls them, relative to the user folder.
 ALLOWED='^(cache/fontconfig(/.*)?|cache/mesa_shader_cache(/.*)?)$'
 
-user=$WORK/user
-for d in home config data cache state runtime tmp; do mkdir -p "$user/$d"; done
-chmod 700 "$user/runtime"
 
 # search_for_password WHERE PATH...: fails if a file under PATH holds the
 # password; a folder that cannot be searched fails too, as it proves nothing.
@@ -40,45 +38,54 @@ start_display
 XDG_CONFIG_HOME=$bus/config XDG_DATA_HOME=$bus/data XDG_CACHE_HOME=$bus/cache \
   XDG_STATE_HOME=$bus/state TMPDIR=$bus/tmp start_session_bus
 bus_files() { (cd "$bus" && find . ! -type s ! -type d | sort); }
-bus_before=$(bus_files)
-touch "$started"
-start_program session HOME="$user/home" XDG_CONFIG_HOME="$user/config" \
-  XDG_DATA_HOME="$user/data" XDG_CACHE_HOME="$user/cache" XDG_STATE_HOME="$user/state" \
-  XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp"
-pid=$LAST_PID
-wait_main_window "$pid"
-wid=$WID
 
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab
-clip_after space
-password=$CLIP
-[ "$(char_count "$password")" -eq 15 ] || fail "no password to look for"
-choose_help_item "$pid" "$wid" 1
-wait_window "$pid" '^Password Generator$'
-keys Escape
-wait_no_window "$pid" '^Password Generator$'
-close_window "$pid" "$wid"
-note "session done: Generate, Copy, About, close"
+for runtime in set unset; do
+  user=$WORK/user-$runtime
+  for d in home config data cache state runtime tmp; do mkdir -p "$user/$d"; done
+  chmod 700 "$user/runtime"
+  runtime_setting=(XDG_RUNTIME_DIR="$user/runtime")
+  [ "$runtime" = set ] || runtime_setting=(-u XDG_RUNTIME_DIR)
+  note "XDG_RUNTIME_DIR $runtime"
+  bus_before=$(bus_files)
+  touch "$started"
+  start_program session "${runtime_setting[@]}" HOME="$user/home" XDG_CONFIG_HOME="$user/config" \
+    XDG_DATA_HOME="$user/data" XDG_CACHE_HOME="$user/cache" XDG_STATE_HOME="$user/state" \
+    TMPDIR="$user/tmp"
+  pid=$LAST_PID
+  wait_main_window "$pid"
+  wid=$WID
 
-created=$(cd "$user" && find . -mindepth 1 | sed 's|^\./||' | sort)
-kept=$(grep -Ev "$ALLOWED" <<<"$created" | grep -Ev '^(home|config|data|cache|state|runtime|tmp)$' || true)
-[ -z "$kept" ] || fail "the program left: $(tr '\n' ' ' <<<"$kept")"
-excepted=$(grep -E "$ALLOWED" <<<"$created" | cut -d/ -f1-2 | sort -u | tr '\n' ' ' || true)
-note "nothing stored; system caches only: ${excepted:-none}"
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab
+  clip_after space
+  password=$CLIP
+  [ "$(char_count "$password")" -eq 15 ] || fail "no password to look for"
+  choose_help_item "$pid" "$wid" 1
+  wait_window "$pid" '^Password Generator$'
+  keys Escape
+  wait_no_window "$pid" '^Password Generator$'
+  close_window "$pid" "$wid"
+  note "session done: Generate, Copy, About, close"
 
-bus_new=$(LC_ALL=C comm -13 <(LC_ALL=C sort <<<"$bus_before") <(bus_files | LC_ALL=C sort))
-[ -z "$bus_new" ] || fail "the session bus's folders gained: $(tr '\n' ' ' <<<"$bus_new")"
-note "nothing new in the session bus's folders"
+  created=$(cd "$user" && find . -mindepth 1 | sed 's|^\./||' | sort)
+  kept=$(grep -Ev "$ALLOWED" <<<"$created" | grep -Ev '^(home|config|data|cache|state|runtime|tmp)$' || true)
+  [ -z "$kept" ] || fail "the program left: $(tr '\n' ' ' <<<"$kept")"
+  excepted=$(grep -E "$ALLOWED" <<<"$created" | cut -d/ -f1-2 | sort -u | tr '\n' ' ' || true)
+  note "nothing stored; system caches only: ${excepted:-none}"
 
-search_for_password "the program's output" "$WORK/session.out" "$WORK/session.err"
-search_for_password "the user's folders" "$user"
-search_for_password "the session bus's folders" "$bus"
-# Anyone's temporary folders: only files of ours written during the session.
-mapfile -t temporary < <(find /tmp /var/tmp /dev/shm -xdev -type f -user "$(id -u)" -newer "$started" \
-  -readable -size -64M ! -path "$WORK/*" 2>/dev/null || true)
-# Other programs' files there may go while they are read: only a match counts.
-if ((${#temporary[@]} > 0)) && [ -n "$(grep -lsF -- "$password" "${temporary[@]}" || true)" ]; then
-  fail "the password appears in a file in the temporary folders"
-fi
-note "the password is in none of the $(cat "$WORK/session.out" "$WORK/session.err" | wc -l) lines" \
-  "printed, nor under the user's or the bus's folders, nor in ${#temporary[@]} new temporary files"
+  bus_new=$(LC_ALL=C comm -13 <(LC_ALL=C sort <<<"$bus_before") <(bus_files | LC_ALL=C sort))
+  [ -z "$bus_new" ] || fail "the session bus's folders gained: $(tr '\n' ' ' <<<"$bus_new")"
+  note "nothing new in the session bus's folders"
+
+  search_for_password "the program's output" "$WORK/session.out" "$WORK/session.err"
+  search_for_password "the user's folders" "$user"
+  search_for_password "the session bus's folders" "$bus"
+  # Anyone's temporary folders: only files of ours written during the session.
+  mapfile -t temporary < <(find /tmp /var/tmp /dev/shm -xdev -type f -user "$(id -u)" -newer "$started" \
+    -readable -size -64M ! -path "$WORK/*" 2>/dev/null || true)
+  # Other programs' files there may go while they are read: only a match counts.
+  if ((${#temporary[@]} > 0)) && [ -n "$(grep -lsF -- "$password" "${temporary[@]}" || true)" ]; then
+    fail "the password appears in a file in the temporary folders"
+  fi
+  note "the password is in none of the $(cat "$WORK/session.out" "$WORK/session.err" | wc -l) lines" \
+    "printed, nor under the user's or the bus's folders, nor in ${#temporary[@]} new temporary files"
+done

@@ -27,6 +27,7 @@
 #include "generator/character_sets.h"
 #include "generator/random_source.h"
 #include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 #include "toolkit/qt/bit_btn.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
@@ -322,6 +323,7 @@ class FaultTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  QtApplication::headlessAllowed = true;
   TApplication app(argc, argv);
   SeedFromClock();
   RequireDerivedFormResource = true;

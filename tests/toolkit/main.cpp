@@ -4,11 +4,13 @@
 #include <QtGlobal>
 
 #include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Also when the test list is read at build time, outside CTest's environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QtApplication::headlessAllowed = true;
   TApplication application(argc, argv);
   application.SetTitle("Toolkit Test");
   application.Initialize();

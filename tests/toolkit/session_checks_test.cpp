@@ -60,6 +60,74 @@ TEST(SessionChecksTest, ScaleSettingsMustGiveAWindow) {
             "QT_FONT_DPI must be a whole number from 24 to 960; unset it for the screen's own");
 }
 
+TEST(SessionChecksTest, OnlyPlatformsOfTheLocalDisplay) {
+  struct Case {
+    std::optional<std::string> platform;
+    bool headlessAllowed;
+    bool usable;
+  };
+  const Case kCases[] = {
+      {std::nullopt, false, true},  {"", false, true},
+      {"xcb", false, true},         {"xcb:nograb", false, true},
+      {"wayland", false, true},     {"wayland-egl", false, true},
+      {"wayland;xcb", false, true}, {";xcb;", false, true},
+      {"vnc", false, false},        {"vnc:size=800x600", false, false},
+      {"xcb;vnc", false, false},    {"vnc;xcb", false, false},
+      {"offscreen", false, false},  {"offscreen", true, true},
+      {"vnc", true, false},         {"minimal", true, false},
+      {"eglfs", false, false},      {"linuxfb", false, false},
+      {"xcbx", false, false},       {"XCB", false, false},
+      {":xcb", false, false},
+  };
+  for (const Case& c : kCases) {
+    const std::optional<std::string> problem =
+        PlatformProblem({.platform = c.platform}, c.headlessAllowed);
+    EXPECT_EQ(!problem.has_value(), c.usable)
+        << c.platform.value_or("unset") << (c.headlessAllowed ? ", tests" : "");
+  }
+  EXPECT_EQ(PlatformProblem({.platform = "vnc"}, false),
+            "cannot show the window: QT_QPA_PLATFORM may name only xcb or wayland, the platforms "
+            "of this computer's own display");
+}
+
+TEST(SessionChecksTest, TheXDisplayXcbTriesFirstIsAskedFirst) {
+  struct Case {
+    SessionEnvironment env;
+    std::optional<XDisplayAddress> asked;
+  };
+  const Case kCases[] = {
+      {{.display = ":0"}, XDisplayAddress{"", 0}},
+      {{.display = ":12.1"}, XDisplayAddress{"", 12}},
+      {{.display = "unix:3"}, XDisplayAddress{"", 3}},
+      {{.display = "localhost:10.0"}, XDisplayAddress{"localhost", 10}},
+      {{.display = "192.0.2.1:1"}, XDisplayAddress{"192.0.2.1", 1}},
+      {{.display = ":0", .platform = "xcb"}, XDisplayAddress{"", 0}},
+      {{.display = ":0", .platform = "xcb:nograb;wayland"}, XDisplayAddress{"", 0}},
+      {{.display = ":0", .sessionType = "x11"}, XDisplayAddress{"", 0}},
+      // Qt tries Wayland first.
+      {{.display = ":0", .platform = "wayland"}, std::nullopt},
+      {{.display = ":0", .platform = "wayland;xcb"}, std::nullopt},
+      {{.display = ":0", .sessionType = "wayland"}, std::nullopt},
+      // Left to xcb: no display, forms it reads itself, mistakes.
+      {{}, std::nullopt},
+      {{.display = ""}, std::nullopt},
+      {{.display = "0"}, std::nullopt},
+      {{.display = ":"}, std::nullopt},
+      {{.display = ":x"}, std::nullopt},
+      {{.display = ":0."}, std::nullopt},
+      {{.display = ":0.x"}, std::nullopt},
+      {{.display = ":-1"}, std::nullopt},
+      {{.display = ":99999"}, std::nullopt},
+      {{.display = "tcp/host:0"}, std::nullopt},
+      {{.display = "::1:0"}, std::nullopt},
+      {{.display = "/tmp/launch-x/org.x:0"}, std::nullopt},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(XDisplayToProbe(c.env), c.asked)
+        << c.env.display.value_or("unset") << " | " << c.env.platform.value_or("-") << " | "
+        << c.env.sessionType.value_or("-");
+}
+
 TEST(SessionChecksTest, NoBusOfOurOwnWhereTheSessionHasNone) {
   struct Case {
     std::optional<std::string> address;

@@ -21,6 +21,7 @@
 #include "platform/message_catalog.h"
 #include "platform/translation.h"
 #include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "window/main.h"
@@ -106,6 +107,7 @@ TEST(Captions, FitTheirControlsInEveryLanguage) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QtApplication::headlessAllowed = true;
   TApplication application(argc, argv);
   application.SetTitle("Password Generator");
   application.Initialize();

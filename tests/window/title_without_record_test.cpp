@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "window/main.h"
@@ -44,6 +45,7 @@ class TitleWithoutRecordTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  QtApplication::headlessAllowed = true;
   TApplication app(argc, argv);
   RequireDerivedFormResource = true;
   Application->SetTitle("Password Generator");

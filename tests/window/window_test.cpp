@@ -37,6 +37,7 @@
 #include "platform/translation.h"
 #include "tests/platform/make_catalog.h"
 #include "toolkit/application.h"
+#include "toolkit/qt/application.h"
 #include "toolkit/qt/bevel.h"
 #include "toolkit/qt/bit_btn.h"
 #include "toolkit/qt/face.h"
@@ -961,6 +962,7 @@ class WindowTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  QtApplication::headlessAllowed = true;
   TApplication app(argc, argv);
   RequireDerivedFormResource = true;
   Application->SetTitle("Password Generator");

@@ -1,13 +1,41 @@
 #!/usr/bin/env bash
 # The program stores nothing. After a full session (Generate, Copy, About,
 # close) the test's wine prefix holds no registry key the base prefix did not
-# have but wine's own (named below), and the password read back from the
-# clipboard is in nothing the program printed or left, neither as UTF-8 nor
-# as UTF-16: not in the registry (strings or binary values), not in the
-# users' folders of drive C, not in its output.
+# have, and no value that the prefix did not hold before the program ran, but
+# wine's own (named below); drive C has no file that is new or changed; and
+# the password read back from the clipboard is in nothing the program printed
+# or left, neither as UTF-8 nor as UTF-16: not in the registry (strings or
+# binary values), not in drive C, not in its output.
 source "$(dirname "$0")/lib.sh"
 
+# The registry's values as lines "file|[key]|value", a value written over
+# several lines joined into one, without the times wine stamps on keys.
+registry_values() {
+  local reg
+  for reg in "$WINEPREFIX"/*.reg; do
+    sed -e ':a' -e '/\\$/{N; s/\\\n *//; ba' -e '}' "$reg" |
+      awk -v file="$(basename "$reg")" '
+        /^\[/ { key = $0; sub(/\] [0-9]+$/, "]", key); next }
+        /^#time=/ || /^$/ || /^;/ || /^WINE REGISTRY/ || /^#arch=/ { next }
+        key != "" { print file "|" key "|" $0 }'
+  done | LC_ALL=C sort
+}
+# Drive C's files with their sizes and times. The folder is the base
+# prefix's, shared by the tests that run beside this one, which run the same
+# program.
+drive_files() {
+  find "$BASE_PREFIX/drive_c/" -xdev ! -type d -printf '%P|%s|%T@\n' 2>/dev/null | LC_ALL=C sort
+}
+
 start_display
+# As wineboot left the test's prefix: the server writes the registry as it stops.
+stop_wine
+wineserver -w 2>/dev/null || true
+values_before=$(registry_values)
+files_before=$(drive_files)
+[ -n "$values_before" ] || fail "no values read from the registry of $WINEPREFIX"
+# Started again as start_wine does, holding none of this shell's output.
+wineserver -p </dev/null >/dev/null 2>&1
 touch "$WORK/started"
 open_main_window
 generate
@@ -36,6 +64,20 @@ printf '%s\n' "$new_keys" | sed '/^$/d; s/^/   new key: /'
 programs_keys=$(grep -vE "$WINE_OWN" <<<"$new_keys" | sed '/^$/d' || true)
 [ -z "$programs_keys" ] || fail "the program left registry keys: $(tr '\n' ' ' <<<"$programs_keys")"
 note "no registry key but wine's own"
+
+wineserver -w 2>/dev/null || true
+new_values=$(LC_ALL=C comm -13 <(echo "$values_before") <(registry_values) | sed '/^$/d')
+# Named without their data, which might be the password.
+value_names() { sed '/^$/d; s/=.*//'; }
+value_names <<<"$new_values" | sed 's/^/   new or changed value: /'
+programs_values=$(OWN=$WINE_OWN awk -F'|' '$2 !~ ENVIRON["OWN"]' <<<"$new_values" | sed '/^$/d' || true)
+[ -z "$programs_values" ] ||
+  fail "the program left registry values: $(value_names <<<"$programs_values" | tr '\n' ' ')"
+note "no registry value new or changed but under wine's own keys"
+
+new_files=$(LC_ALL=C comm -13 <(echo "$files_before") <(drive_files) | cut -d'|' -f1 | sed '/^$/d')
+[ -z "$new_files" ] || fail "drive C has new or changed files: $(tr '\n' ' ' <<<"$new_files")"
+note "no file new or changed in drive C ($(wc -l <<<"$files_before") files)"
 
 # The password's bytes as a Perl pattern (\xNN...) and as a registry hex list
 # (nn,nn,...), in UTF-8 and in UTF-16LE, a Win32 program's own encoding.
@@ -71,4 +113,7 @@ done
 users="$BASE_PREFIX/drive_c/users"
 [ -d "$users/$(id -un)" ] || fail "there is no user's folder $users/$(id -un) to search"
 search "$users"
-note "the password, in UTF-8 or UTF-16, is in neither the registry, the users' folders nor the output"
+# The rest of drive C, the files that changed since the session began.
+mapfile -t changed < <(find "$BASE_PREFIX/drive_c/" -xdev -type f -newer "$WORK/started" 2>/dev/null)
+((${#changed[@]} == 0)) || search "${changed[@]}"
+note "the password, in UTF-8 or UTF-16, is in neither the registry, drive C nor the output"

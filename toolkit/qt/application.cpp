@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -21,7 +22,9 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
+#include "toolkit/qt/runtime_folder.h"
 #include "toolkit/qt/session_checks.h"
+#include "toolkit/qt/x_display_probe.h"
 #include "toolkit/translation.h"
 
 namespace {
@@ -37,18 +40,26 @@ void SayOnTerminal(const std::string& line) {
 
 [[noreturn]] void CannotStart(const std::string& reason) {
   SayOnTerminal(reason);
+  RemoveRuntimeFolder();
   // Qt may be half made: nothing of it is to be torn down.
   std::_Exit(TApplication::kExitAfterError);
 }
 
 // Settles the environment Qt reads, or ends the program with one line.
 void PrepareSession(const SessionEnvironment& env) {
+  if (const std::optional<std::string> problem =
+          PlatformProblem(env, QtApplication::headlessAllowed))
+    CannotStart(*problem);
   if (const std::optional<std::string> problem = ScaleSettingProblem(env)) CannotStart(*problem);
+  if (const std::optional<XDisplayAddress> display = XDisplayToProbe(env))
+    if (AskXDisplay(*display, kXDisplayAnswerBound) == XDisplayReply::Silent)
+      CannotStart(SilentXDisplayMessage());
   const QString userBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
   const bool userBusExists =
       qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && QFileInfo(userBus).exists();
   if (const std::optional<std::string> address = BusAddressToSet(env, userBusExists))
     qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(*address));
+  ProvideRuntimeFolder();
 }
 
 // While Qt starts its platform, its messages are held back: if no platform
@@ -75,11 +86,31 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
       {type, context.file, context.line, context.function, context.category, text});
 }
 
-QtApplication* StartQt(int& argc, char** argv) {
+// Qt loads plugins from the folders these name too, into the window that
+// shows passwords; the program takes no configuration, so only Qt's own
+// plugins load. They are put back once Qt has started, for the programs
+// the window opens (the browser), which may be Qt's and want them.
+constexpr const char* kPluginFolderVariables[] = {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"};
+
+QtApplication* StartQt(int argc, char** argv) {
   PrepareSession(ReadSessionEnvironment());
+  std::vector<std::optional<QByteArray>> pluginFolders;
+  for (const char* name : kPluginFolderVariables) {
+    pluginFolders.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                            : std::nullopt);
+    qunsetenv(name);
+  }
+  QCoreApplication::setLibraryPaths({QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+  // Qt takes options from the command line (-platform, -display,
+  // -platformpluginpath...) that would pass the checks above by; the program
+  // reads no arguments, so Qt gets its name alone. Qt keeps both for its life.
+  static int qtArgc = argc > 0 ? 1 : 0;
+  static char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
   passOn = qInstallMessageHandler(HoldMessage);
-  auto* app = new QtApplication(argc, argv);
+  auto* app = new QtApplication(qtArgc, qtArgv);
   qInstallMessageHandler(passOn);
+  for (size_t i = 0; i < pluginFolders.size(); ++i)
+    if (pluginFolders[i]) qputenv(kPluginFolderVariables[i], *pluginFolders[i]);
   for (const HeldMessage& m : heldMessages)
     qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
   heldMessages.clear();
@@ -120,6 +151,8 @@ void StartApplicationFace(int& argc, char** argv) {
 void EndApplicationFace() {
   delete qtApplication;
   qtApplication = nullptr;
+  WipeClipboardText();
+  RemoveRuntimeFolder();
 }
 
 void TApplication::Initialize() {

@@ -11,6 +11,10 @@ class QtApplication : public QApplication {
   // Where Initialize() finds the application icon, if the program has one.
   static constexpr const char* kIconResource = ":/app/icon.svg";
 
+  // The tests' programs draw on the offscreen platform, which the program
+  // refuses (see PlatformProblem); they set this before the application is made.
+  static inline bool headlessAllowed = false;
+
   QtApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;

@@ -32,6 +32,14 @@ QString TextFromUtf8(const std::string& text) {
   return toUtf16(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+void WipeShared(const QString& text) {
+  // A text Qt did not allocate (a literal) is no password, and read-only.
+  if (!text.data_ptr().isMutable()) return;
+  // Through constData: data() would copy a shared string and wipe the copy.
+  platform::Wipe(const_cast<QChar*>(text.constData()),
+                 static_cast<std::size_t>(text.size()) * sizeof(QChar));
+}
+
 bool TControl::Enabled() const {
   return Widget(this)->isEnabled();
 }

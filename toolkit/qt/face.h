@@ -34,3 +34,13 @@ FormWindow* FaceWindow(const TForm* form);
 // UTF-8 text as Qt's, keeping a leading U+FEFF, which QString::fromUtf8 would
 // take for a byte order mark and drop: a password may begin with it.
 QString TextFromUtf8(const std::string& text);
+
+// Overwrites the characters of `text` where they lie, in every string that
+// shares them, before they are freed: for texts that may be a password, once
+// nothing reads them any more (a screen reader may still be handed a text
+// being replaced, so a field's text is wiped only as its window goes).
+void WipeShared(const QString& text);
+
+// Wipes what the program holds of the text it last put on the clipboard.
+// After Qt has ended: Qt hands that text to a clipboard manager as it ends.
+void WipeClipboardText();

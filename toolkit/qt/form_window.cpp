@@ -18,6 +18,7 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/centring.h"
+#include "toolkit/qt/face.h"
 #include "toolkit/qt/icon_name.h"
 #include "toolkit/qt/image.h"
 #include "toolkit/qt/spin_edit.h"
@@ -60,6 +61,14 @@ bool IsSingleLineEdit(const QWidget* widget) {
 }  // namespace
 
 FormWindow::FormWindow(TForm* form) : form_(form) {}
+
+FormWindow::~FormWindow() {
+  // The text and, apart from it, the copy Qt lays out and draws.
+  for (const QLineEdit* edit : findChildren<QLineEdit*>()) {
+    WipeShared(edit->text());
+    WipeShared(edit->displayText());
+  }
+}
 
 QString FormWindow::FormResourceName(const QString& formClass) {
   return QStringLiteral(":/forms/%1.ui").arg(formClass.toUpper());

@@ -36,6 +36,8 @@ class FormWindow : public QMainWindow {
   // The form it stands behind, which records its activations; none for a
   // window made only to ask what it has.
   explicit FormWindow(TForm* form = nullptr);
+  // Wipes the text of each edit field: any of them may hold a password.
+  ~FormWindow() override;
 
   // Adapts the stored numbers to the font in use, as said above.
   void adaptLayout();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolkit/translation.h"
+
 namespace {
 
 std::optional<std::string> Variable(const char* name) {
@@ -61,7 +63,67 @@ SessionEnvironment ReadSessionEnvironment() {
           Variable("QT_SCALE_FACTOR"),
           Variable("QT_SCREEN_SCALE_FACTORS"),
           Variable("QT_FONT_DPI"),
-          Variable("DBUS_SESSION_BUS_ADDRESS")};
+          Variable("DBUS_SESSION_BUS_ADDRESS"),
+          Variable("XDG_SESSION_TYPE")};
+}
+
+namespace {
+
+// The platforms QT_QPA_PLATFORM names, in Qt's order of trying ("wayland;xcb"),
+// each without its options ("xcb:nograb").
+std::vector<std::string_view> PlatformNames(std::string_view list) {
+  std::vector<std::string_view> names;
+  while (!list.empty()) {
+    const std::string_view entry = list.substr(0, list.find(';'));
+    list.remove_prefix(std::min(list.size(), entry.size() + 1));
+    if (!entry.empty()) names.push_back(entry.substr(0, entry.find(':')));
+  }
+  return names;
+}
+
+bool ShowsOnLocalDisplay(std::string_view name) {
+  return name == "xcb" || name.starts_with("wayland");
+}
+
+}  // namespace
+
+std::optional<std::string> PlatformProblem(const SessionEnvironment& env, bool headlessAllowed) {
+  if (!env.platform) return std::nullopt;
+  for (const std::string_view name : PlatformNames(*env.platform))
+    if (!ShowsOnLocalDisplay(name) && !(headlessAllowed && name == "offscreen"))
+      return Translated(
+          "cannot show the window: QT_QPA_PLATFORM may name only xcb or wayland, the platforms "
+          "of this computer's own display");
+  return std::nullopt;
+}
+
+std::optional<XDisplayAddress> XDisplayToProbe(const SessionEnvironment& env) {
+  const std::string platform = env.platform.value_or("");
+  const std::vector<std::string_view> names = PlatformNames(platform);
+  if (names.empty() ? env.sessionType == "wayland" : names.front() != "xcb") return std::nullopt;
+  // [host]:number[.screen]; "unix" for a host is the local socket too.
+  const std::string display = env.display.value_or("");
+  const size_t colon = display.rfind(':');
+  if (colon == std::string_view::npos || display.starts_with('/')) return std::nullopt;
+  const std::string_view host = std::string_view(display).substr(0, colon);
+  if (host.find_first_of(":/[") != std::string_view::npos) return std::nullopt;
+  std::string_view rest = std::string_view(display).substr(colon + 1);
+  if (const size_t dot = rest.find('.'); dot != std::string_view::npos) {
+    const std::string_view screen = rest.substr(dot + 1);
+    if (screen.empty() || screen.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+    rest = rest.substr(0, dot);
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+  if (rest.empty() || error != std::errc() || end != rest.data() + rest.size() || number < 0 ||
+      number > 65535 - 6000)
+    return std::nullopt;
+  return XDisplayAddress{host == "unix" ? std::string() : std::string(host), number};
+}
+
+std::string SilentXDisplayMessage() {
+  return Translated("cannot show the window: the X display that DISPLAY names does not answer");
 }
 
 std::optional<std::string> ScaleSettingProblem(const SessionEnvironment& env) {

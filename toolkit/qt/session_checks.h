@@ -18,6 +18,7 @@ struct SessionEnvironment {
   std::optional<std::string> screenFactors = std::nullopt;   // QT_SCREEN_SCALE_FACTORS
   std::optional<std::string> fontDpi = std::nullopt;         // QT_FONT_DPI
   std::optional<std::string> busAddress = std::nullopt;      // DBUS_SESSION_BUS_ADDRESS
+  std::optional<std::string> sessionType = std::nullopt;     // XDG_SESSION_TYPE
 };
 
 SessionEnvironment ReadSessionEnvironment();
@@ -32,6 +33,28 @@ inline constexpr double kHighestScaleFactor = 8;
 inline constexpr int kLowestFontDpi = 24;
 inline constexpr int kHighestFontDpi = 960;
 
+// Qt's other platforms serve the window elsewhere (vnc: to anyone on the
+// network, with no password) or nowhere (offscreen): a window that shows
+// passwords goes on this computer's display, through xcb or wayland, with any
+// of their variants and options. nullopt when QT_QPA_PLATFORM names only such
+// platforms, or none; else the one line that says so. `headlessAllowed` lets
+// offscreen through, for the tests' own programs.
+std::optional<std::string> PlatformProblem(const SessionEnvironment& env, bool headlessAllowed);
+
+// Where an X server is to be asked whether it answers, as DISPLAY names it:
+// a local socket (host empty) or a TCP port.
+struct XDisplayAddress {
+  std::string host;
+  int number = 0;
+  friend bool operator==(const XDisplayAddress&, const XDisplayAddress&) = default;
+};
+
+// The X display Qt's xcb will connect to first, which waits for its server's
+// answer without a bound; nullopt when Qt starts another platform first, or
+// when DISPLAY has a form that is left to xcb to read (a protocol, a socket
+// path, an IPv6 address, a mistake).
+std::optional<XDisplayAddress> XDisplayToProbe(const SessionEnvironment& env);
+
 // Without a session bus, libdbus would start one of its own (dbus-launch) that
 // outlives the program and leaves files in the home folder. Where no bus is
 // named and the user's bus socket (XDG_RUNTIME_DIR/bus, found by libdbus
@@ -44,6 +67,9 @@ struct PlatformAttempt {
   bool found;  // false: Qt has no plugin of that name
 };
 std::optional<PlatformAttempt> ReadPlatformAttempt(std::string_view qtMessage);
+
+// The line for an X display that takes the connection and never answers.
+std::string SilentXDisplayMessage();
 
 // The one line that says why no window can be shown, from the plugins Qt
 // tried, in its order. It names the variables, not their values.

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QUrl>
 
+#include "toolkit/qt/runtime_folder.h"
+
 void OpenURL(const std::string& url) {
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  // The browser may outlive the window and its private folder.
+  WithSessionRuntimeFolder(
+      [&url] { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); });
 }
