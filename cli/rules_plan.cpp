@@ -90,14 +90,6 @@ RulesPlan::RulesPlan(const PasswordRules& rules, const TDadIzi& options,
     if (c < 128) pool.reset(c);
   if (exclusions.noLookAlikes)
     for (const char c : kLookAlikes) pool.reset(static_cast<unsigned char>(c));
-  for (size_t c = 0; c < pool.size(); ++c)
-    if (pool.test(c)) pool_.push_back(static_cast<char32_t>(c));
-  if (pool_.empty()) {
-    refusal_ = Translate("no characters to draw from: the exclusions leave none");
-    return;
-  }
-
-  // A class that holds another is met whenever that one is.
   std::vector<AsciiSet> required;
   for (const AsciiSet& set : rules.required) {
     const AsciiSet left = set & pool;
@@ -107,6 +99,14 @@ RulesPlan::RulesPlan(const PasswordRules& rules, const TDadIzi& options,
     }
     required.push_back(left);
   }
+  for (size_t c = 0; c < pool.size(); ++c)
+    if (pool.test(c)) pool_.push_back(static_cast<char32_t>(c));
+  if (pool_.empty()) {
+    refusal_ = Translate("no characters to draw from: the exclusions leave none");
+    return;
+  }
+
+  // A class that holds another is met whenever that one is.
   std::vector<AsciiSet> classes;
   for (size_t i = 0; i < required.size(); ++i) {
     bool implied = false;
