@@ -81,7 +81,7 @@ class Reader {
         std::optional<int32_t>& value = name == "minlength"   ? read.minLength
                                         : name == "maxlength" ? read.maxLength
                                                               : read.maxConsecutive;
-        error = Number("--rules: " + name, value);
+        error = Number(name, value);
       } else if (name == "allowed") {
         AsciiSet set;
         error = Classes(set);
@@ -141,7 +141,8 @@ class Reader {
   // A decimal number; of a minimum the largest given counts, of a maximum
   // the smallest, so that the password meets every one. A maximum length
   // above the program's own is lowered to it.
-  std::optional<std::string> Number(const std::string& what, std::optional<int32_t>& value) {
+  std::optional<std::string> Number(const std::string& name, std::optional<int32_t>& value) {
+    const std::string what = "--rules: " + name;
     const size_t start = at_;
     int64_t read = 0;
     while (!AtEnd() && Next() >= '0' && Next() <= '9') {
@@ -150,16 +151,16 @@ class Reader {
     }
     if (at_ == start) return CannotRead();
     const std::string digits(text_.substr(start, at_ - start));
-    if (what == "--rules: max-consecutive" && read < 1)
+    if (name == "max-consecutive" && read < 1)
       return Format(Translate("%1: %2 is below %3"), {what, digits, "1"});
-    if (what == "--rules: minlength" && read > kMaxLength)
+    if (name == "minlength" && read > kMaxLength)
       return Format(Translate("%1: %2 is above the cap of %3"),
                     {what, digits, std::to_string(kMaxLength)});
     const auto number = static_cast<int32_t>(std::min<int64_t>(read, kMaxLength));
     if (!value)
       value = number;
     else
-      value = what == "--rules: minlength" ? std::max(*value, number) : std::min(*value, number);
+      value = name == "minlength" ? std::max(*value, number) : std::min(*value, number);
     return std::nullopt;
   }
 
