@@ -8,10 +8,14 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "cli/character_rules.h"
 #include "cli/combining_marks.h"
+#include "cli/passphrase_marks.h"
+#include "cli/password_rules.h"
+#include "cli/rules_plan.h"
 #include "generator/password_generator.h"
 #include "platform/quoted.h"
 #include "platform/refused_characters.h"
@@ -34,6 +38,7 @@ enum LongOnly : int {
   kExclude,
   kNoLookAlikes,
   kEach,
+  kRules,
   kSeparator,
   kCapitalize,
   kWordList,
@@ -68,7 +73,10 @@ const CliOption kCliOptions[] = {
     {"each", 0, kEach, nullptr,
      TranslatedLater(
          "put at least one character of every class that is on\nin every password, and one of "
-         "--chars when given")},
+         "--chars when given;\nwith --words, a capital, a digit and a symbol")},
+    {"rules", 0, kRules, "TEXT",
+     TranslatedLater("draw the characters and lengths from a site's password\nrules, as a "
+                     "form's passwordrules attribute gives them")},
     {"words", 'w', 'w', "N", TranslatedLater("print passphrases of N words instead of passwords")},
     {"separator", 0, kSeparator, "TEXT",
      TranslatedLater("put TEXT between the words (default one space)")},
@@ -206,6 +214,32 @@ std::optional<std::string> SetLengths(const GivenLengths& given, TDadIzi& option
                 {max, min});
 }
 
+// Under a site's rules: the rules' range, or the one the options give
+// within it. Refuses an option that says which characters to draw.
+std::optional<std::string> SetRulesLengths(const PasswordRules& rules, const GivenLengths& given,
+                                           const std::optional<std::string>& forPool,
+                                           TDadIzi& options) {
+  if (forPool)
+    return Format(Translate("--rules and %1 contradict each other: the rules say which characters "
+                            "to draw from"),
+                  {*forPool});
+  if (!given.length && !given.min && !given.max) {
+    std::tie(options.MinLen, options.MaxLen) = RulesLengths(rules);
+    if (options.MinLen > options.MaxLen)
+      return Format(Translate("the minimum length %1 is above the maximum length %2"),
+                    {std::to_string(options.MinLen), std::to_string(options.MaxLen)});
+    return std::nullopt;
+  }
+  if (auto error = SetLengths(given, options)) return error;
+  const int32_t low = std::max(1, rules.minLength.value_or(1));
+  const int32_t high = rules.maxLength.value_or(kMaxLength);
+  if (options.MinLen < low || options.MaxLen > high)
+    return Format(Translate("--rules: the lengths given are outside the %1 to %2 characters the "
+                            "rules allow"),
+                  {std::to_string(low), std::to_string(high)});
+  return std::nullopt;
+}
+
 bool IsOptionCode(int code) {
   return std::any_of(std::begin(kCliOptions), std::end(kCliOptions),
                      [code](const CliOption& o) { return o.code == code; });
@@ -246,6 +280,9 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
   // The first option given that is about characters, which a passphrase
   // has no use for, and the first about words, which a password has none for.
   std::optional<std::string> forCharacters, forWords;
+  // The first option given that says which characters to draw, as a site's
+  // rules do.
+  std::optional<std::string> forPool;
   const auto argc = static_cast<int>(args.size());
   const std::string shortOptions = ShortOptions();
   optind = 0;  // GNU: start afresh, also after an earlier parse
@@ -255,6 +292,9 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
          -1) {
     std::optional<std::string> error;
     int64_t number = 0;
+    if (!forPool && (code == 'c' || code == kNoLower || code == kNoUpper || code == kNoDigits ||
+                     code == kNoSpecial || code == kEach))
+      forPool = LongName(code);
     switch (code) {
       case 'l':
       case 'm':
@@ -267,7 +307,7 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
       case kNoUnique:
       case kExclude:
       case kNoLookAlikes:
-      case kEach:
+      case kRules:
         if (!forCharacters) forCharacters = LongName(code);
         break;
       case kSeparator:
@@ -311,6 +351,13 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
       case kEach:
         request.rules.each = true;
         break;
+      case kRules: {
+        PasswordRules read;
+        error = CheckUserCharacters("--rules", optarg);
+        if (!error) error = ReadPasswordRules(optarg, read);
+        request.passwordRules = std::move(read);
+        break;
+      }
       case 'w':
         error = ReadNumber(code, optarg, 1, kMaxWords, number);
         request.words = static_cast<int32_t>(number);
@@ -378,8 +425,16 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
       parsed.error = Format(
           Translate("--words and %1 contradict each other: a passphrase is made of whole words"),
           {*forCharacters});
+    else if (const auto refused =
+                 request.rules.each ? CheckSeparatorForMarks(request.separator) : std::nullopt)
+      parsed.error = *refused;
   } else if (forWords) {
     parsed.error = Format(Translate("%1 is for passphrases: give --words as well"), {*forWords});
+  } else if (request.passwordRules) {
+    if (const auto error = SetRulesLengths(*request.passwordRules, lengths, forPool, options))
+      parsed.error = *error;
+    else if (const RulesPlan plan(*request.passwordRules, options, request.rules); plan.Refusal())
+      parsed.error = *plan.Refusal();
   } else if (lengthError) {
     parsed.error = *lengthError;
   } else if (!CanGeneratePassword(options)) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/character_rules.h"
+#include "cli/password_rules.h"
 #include "generator/options.h"
 
 // The longest password and the most passwords one call gives: far beyond
@@ -40,6 +41,9 @@ struct CliRequest {
   int64_t count = 1;
   bool entropy = false;
   CharacterRules rules;
+  // A site's rules (--rules), which then say what the characters are;
+  // the lengths in `options` are the range they give or the options chose.
+  std::optional<PasswordRules> passwordRules;
   // A passphrase of this many words when above 0, rather than a password.
   int32_t words = 0;
   std::string separator = " ";

@@ -12,6 +12,8 @@
 #include "cli/arguments.h"
 #include "cli/character_rules.h"
 #include "cli/entropy.h"
+#include "cli/passphrase_marks.h"
+#include "cli/rules_plan.h"
 #include "cli/word_list.h"
 #include "generator/passphrase.h"
 #include "platform/error_text.h"
@@ -124,7 +126,16 @@ int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw)
   return WriteStatus(err, output.Flush(), kPasswords);
 }
 
+int GenerateByRules(const CliRequest& request, int out, int err) {
+  const RulesPlan plan(*request.passwordRules, request.options, request.rules);
+  if (request.entropy) PrintEntropy(err, plan.EntropyBits());
+  // Rules draw ASCII only.
+  return WriteEach(request.count, kMaxLength, out, err,
+                   [&plan](std::string& password) { plan.Draw(password); });
+}
+
 int Generate(const CliRequest& request, int out, int err) {
+  if (request.passwordRules) return GenerateByRules(request, out, err);
   const CharacterPlan plan(request.options, request.rules);
   if (request.entropy) PrintEntropy(err, plan.EntropyBits());
   // A code point is at most four bytes.
@@ -139,12 +150,22 @@ int GeneratePassphrases(const CliRequest& request, int out, int err) {
       Report(err, *refused);
       return 2;
     }
-  if (request.entropy) PrintEntropy(err, request.words * Log2(static_cast<double>(list.size())));
   const WordChoice choice = list.Choice();
+  const bool marks = request.rules.each;
+  if (marks)
+    if (const std::optional<std::string> refused = CheckWordsForMarks(choice.words)) {
+      Report(err, *refused);
+      return 2;
+    }
+  if (request.entropy)
+    PrintEntropy(err, request.words * Log2(static_cast<double>(list.size())) +
+                          (marks ? MarksEntropyBits(request.words, request.capitalize) : 0));
   const size_t longest =
-      static_cast<size_t>(request.words) * (choice.longest + request.separator.size());
+      static_cast<size_t>(request.words) * (choice.longest + request.separator.size()) +
+      (marks ? 2 : 0);
   return WriteEach(request.count, longest, out, err, [&](std::string& passphrase) {
-    GeneratePassphrase(passphrase, choice, request.words, request.separator, request.capitalize);
+    GeneratePassphrase(passphrase, choice, request.words, request.separator, request.capitalize,
+                       marks);
   });
 }
 

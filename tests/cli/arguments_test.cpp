@@ -305,6 +305,55 @@ TEST(ParseArgumentsTest, CharacterRulesAndPassphrasesRefuseWhatCannotBe) {
   for (const Case& c : kCases) EXPECT_EQ(Parse(c.args).error, c.error) << Joined(c.args);
 }
 
+// A site's rules set the lengths unless the options choose within them;
+// the options that say which characters to draw contradict them.
+TEST(ParseArgumentsTest, SiteRules) {
+  struct Case {
+    std::initializer_list<std::string> args;
+    std::string error;
+    int32_t min = 0, max = 0;
+  };
+  const Case kCases[] = {
+      {{"--rules", "minlength: 8; maxlength: 64; required: digit"}, "", 8, 64},
+      {{"--rules=minlength: 20"}, "", 20, 20},
+      {{"--rules", "maxlength: 64", "-m", "20", "-M", "30"}, "", 20, 30},
+      {{"--rules", "required: lower", "--no-unique", "--exclude=abc", "--no-look-alikes"},
+       "",
+       15,
+       15},
+      // the last --rules counts
+      {{"--rules", "minlength: 30", "--rules", "minlength: 9"}, "", 9, 15},
+      {{"-w", "4", "--each", "--capitalize", "--separator=."}, ""},
+      {{"--rules", "required: lower", "--chars", "\xC3\xA9"},
+       "--rules and --chars contradict each other: the rules say which characters to draw from"},
+      {{"--no-upper", "--rules=minlength: 8"},
+       "--rules and --no-upper contradict each other: the rules say which characters to draw "
+       "from"},
+      {{"--each", "--rules=minlength: 8"},
+       "--rules and --each contradict each other: the rules say which characters to draw from"},
+      {{"-w", "3", "--rules", "minlength: 8"},
+       "--words and --rules contradict each other: a passphrase is made of whole words"},
+      {{"--rules", "maxlength: 10", "-l", "12"},
+       "--rules: the lengths given are outside the 1 to 10 characters the rules allow"},
+      {{"--rules", "minlength: 9; maxlength: 8"},
+       "the minimum length 9 is above the maximum length 8"},
+      {{"--rules", "required: [a\x07]"}, "--rules: U+0007 is a control character"},
+      {{"--rules", "required: digit; allowed: lower", "--exclude=0123456789"},
+       "--rules: a required class holds no character that can be drawn"},
+      {{"-w", "3", "--each", "--separator=1"},
+       "--separator: with --each it may hold no A-Z, 0-9 or any of !#$%&+=@"},
+  };
+  for (const Case& c : kCases) {
+    const ParsedArguments parsed = Parse(c.args);
+    const std::string row = Joined(c.args);
+    EXPECT_EQ(parsed.error, c.error) << row;
+    if (!c.error.empty() || c.min == 0) continue;
+    ASSERT_TRUE(parsed.request.passwordRules) << row;
+    EXPECT_EQ(parsed.request.options.MinLen, c.min) << row;
+    EXPECT_EQ(parsed.request.options.MaxLen, c.max) << row;
+  }
+}
+
 TEST(HelpTextTest, NamesTheCapsAndEveryOption) {
   const std::string help = HelpText();
   for (const char* part : {"from 1 to 1024",
@@ -327,6 +376,7 @@ TEST(HelpTextTest, NamesTheCapsAndEveryOption) {
                            "--exclude",
                            "--no-look-alikes",
                            "--each",
+                           "--rules",
                            "--words",
                            "--separator",
                            "--capitalize",

@@ -60,6 +60,11 @@ cases=(
   "2|0|password-generator-cli: --words: 0 is below 1|--words=0"
   "2|0|password-generator-cli: --words and --length contradict each other: a passphrase is made of whole words|--words 5 --length 20"
   "2|0|password-generator-cli: --wordlist: cannot read 'no-such-list': No such file or directory|--words 4 --wordlist no-such-list"
+  "0|2|entropy: 134.22 bits|--rules=minlength:20;maxlength:24;required:lower;required:upper;required:digit;required:[-_];allowed:[!@];max-consecutive:2 -e -n 2"
+  "2|0|password-generator-cli: --rules and --chars contradict each other: the rules say which characters to draw from|--rules=minlength:8 --chars=xy"
+  "2|0|password-generator-cli: --rules: fewer than one password in 100 of 2 characters meets the rules|--rules=required:[a];required:[b];allowed:ascii-printable;minlength:2;maxlength:3"
+  "0|3|entropy: 91.63 bits|--words 6 --each -e -n 3"
+  "0|1|entropy: 89.04 bits|--words 6 --each --capitalize -e"
   "2|0|password-generator-cli: unknown option '--colour'|--colour"
   "2|0|password-generator-cli: unknown option '-q'|-q"
   "2|0|password-generator-cli: option '--count' needs a value|--count"
@@ -121,6 +126,27 @@ run --chars $'a\nb'
 # Characters that many readers take for line ends.
 run --chars $'\u2028\u2029' -l 40 -n 1000
 { [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "U+2028 in --chars: status $status or a password"
+
+# Passwords under a site's rules, as printed: every one of the range's
+# lengths, of the allowed characters, with each required class, no
+# character three times in a row.
+run --rules 'minlength: 12; maxlength: 14; required: lower; required: digit, [-]; allowed: upper; max-consecutive: 2' -n 300
+[ "$status" = 0 ] || fail "--rules: status $status"
+[ "$(grep -cvE '^[a-zA-Z0-9-]{12,14}$' "$WORK/out")" = 0 ] || fail "--rules: a password of another character or length"
+[ "$(grep -c '[a-z]' "$WORK/out")" = 300 ] || fail "--rules: a password without a lowercase letter"
+[ "$(grep -c '[0-9-]' "$WORK/out")" = 300 ] || fail "--rules: a password without a digit or '-'"
+grep -qE '(.)\1\1' "$WORK/out" && fail "--rules: a character three times in a row"
+[ "$(awk '{ print length($0) }' "$WORK/out" | sort -u | tr '\n' ' ')" = "12 13 14 " ] || fail "--rules: not every length"
+# Passphrases with --each: one capital, one digit, one symbol in each.
+run --words 5 --each -n 200
+[ "$status" = 0 ] || fail "--words --each: status $status"
+[ "$(awk '{ if (gsub(/[A-Z]/, "&") != 1 || gsub(/[0-9]/, "&") != 1 || gsub(/[!#$%&+=@]/, "&") != 1) bad++ } END { print bad + 0 }' "$WORK/out")" = 0 ] ||
+  fail "--words --each: a passphrase without exactly one capital, digit and symbol"
+printf 'apple\nPear\n' >"$WORK/capital"
+run --words 4 --each --wordlist "$WORK/capital"
+{ [ "$status" = 2 ] && [ ! -s "$WORK/out" ]; } || fail "--each with a capital in a word: status $status or a passphrase"
+[ "$(cat "$WORK/err")" = "password-generator-cli: --wordlist: line 2: with --each every word begins with a-z and holds no A-Z, 0-9 or any of !#\$%&+=@" ] ||
+  fail "--each with a capital in a word: wrong message"
 
 # Word lists that cannot serve: one line, status 2, no passphrase.
 printf '' >"$WORK/empty"

@@ -133,7 +133,12 @@ TEST(TranslatedMessages, NameWhatTheUserGaveInEveryLanguage) {
       {{"--count", "many"}, {"--count", "'many'"}},
       {{"--colour"}, {"'--colour'"}},
       {{"-l", "12", "-m", "10"}, {"--length", "--min-length"}},
-      {{"--words", "4", "--each"}, {"--words", "--each"}},
+      {{"--words", "4", "--rules", "minlength: 8"}, {"--words", "--rules"}},
+      {{"--rules", "required: uper"}, {"--rules", "'uper'"}},
+      {{"--rules", "required: lower", "--each"}, {"--rules", "--each"}},
+      {{"--rules", "required: [a]; required: [b]; required: [c]", "-l", "2"},
+       {"--rules", "2", "3"}},
+      {{"-w", "3", "--each", "--separator=X"}, {"--separator", "--each", "!#$%&+=@"}},
       {{"--chars", "a\x07"}, {"--chars", "U+0007"}},
       {{"--each", "--exclude=0123456789"}, {"--each"}},
   };
@@ -150,7 +155,9 @@ TEST(TranslatedMessages, NameWhatTheUserGaveInEveryLanguage) {
       EXPECT_NE(error, english) << lang;
       for (const std::string& name : c.named)
         EXPECT_NE(error.find(name), std::string::npos) << lang << ": " << error;
-      EXPECT_EQ(error.find('%'), std::string::npos) << lang << ": " << error;
+      // No placeholder left: a '%' of --each's symbols is no placeholder.
+      for (const char* placeholder : {"%1", "%2", "%3"})
+        EXPECT_EQ(error.find(placeholder), std::string::npos) << lang << ": " << error;
     }
   }
 }

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "cli/character_rules.h"
+#include "cli/password_rules.h"
+#include "cli/rules_plan.h"
 #include "cli/word_list.h"
 #include "generator/character_sets.h"
 #include "generator/passphrase.h"
@@ -188,6 +190,82 @@ TEST(PassphraseStats, EveryWordEquallyLikely) {
     expected[word] = double{passphrases} * words / static_cast<double>(choice.words.size());
   EXPECT_LT(Pearson(counts, expected), ChiSquareBound(static_cast<int>(choice.words.size()) - 1))
       << "over " << passphrases * words << " words";
+}
+
+// A site's rules over five characters, small enough to list every
+// password: a or b, 0 or 1, c allowed, no character twice in a row. Within
+// a length every password that meets them is as likely as any other, and
+// the lengths are uniform.
+TEST(RulesStats, EveryPasswordThatMeetsTheRulesEquallyLikely) {
+  PasswordRules rules;
+  ASSERT_FALSE(
+      ReadPasswordRules("minlength: 2; maxlength: 4; required: [ab]; required: [01]; allowed: [c]; "
+                        "max-consecutive: 1",
+                        rules));
+  const TDadIzi lengths{2, 4, true, true, true, true, true, {}};
+  const RulesPlan plan(rules, lengths, {});
+  ASSERT_FALSE(plan.Refusal()) << *plan.Refusal();
+  // Listed here by the rules as a reader states them.
+  std::map<int32_t, std::vector<std::string>> meeting;
+  const std::string pool = "01abc";
+  std::vector<std::string> all{""};
+  for (int32_t length = 1; length <= 4; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& start : all)
+      for (const char ch : pool)
+        if (start.empty() || start.back() != ch) longer.push_back(start + ch);
+    all = std::move(longer);
+    if (length < 2) continue;
+    for (const std::string& p : all)
+      if (p.find_first_of("ab") != std::string::npos && p.find_first_of("01") != std::string::npos)
+        meeting[length].push_back(p);
+  }
+  const int64_t passwords = 60000;
+  std::map<std::string, double> expected;
+  for (const auto& [length, list] : meeting)
+    for (const std::string& p : list)
+      expected[p] = static_cast<double>(passwords) / 3 / static_cast<double>(list.size());
+  std::map<std::string, int64_t> counts;
+  for (int64_t n = 0; n < passwords; ++n) {
+    std::string password;
+    plan.Draw(password);
+    ++counts[password];
+  }
+  EXPECT_LT(Pearson(counts, expected), ChiSquareBound(static_cast<int>(expected.size()) - 1))
+      << expected.size() << " passwords";
+}
+
+// Passphrases with a capital, a digit and a symbol, of two words of a list
+// of two: every passphrase, listed by how a reader would make each, as
+// likely as any other.
+TEST(PassphraseStats, EveryMarkedPassphraseEquallyLikely) {
+  const std::string_view words[] = {"ab", "cd"};
+  const WordChoice choice{words, 2};
+  std::map<std::string, double> expected;
+  for (const std::string_view first : words)
+    for (const std::string_view second : words)
+      for (int capital = 0; capital < 2; ++capital)
+        for (int digitWord = 0; digitWord < 2; ++digitWord)
+          for (const char digit : kMarkDigits)
+            for (int symbolWord = 0; symbolWord < 2; ++symbolWord)
+              for (const char symbol : kMarkSymbols) {
+                std::string pair[2] = {std::string(first), std::string(second)};
+                pair[capital][0] = static_cast<char>(pair[capital][0] - 'a' + 'A');
+                pair[digitWord] += digit;
+                pair[symbolWord] += symbol;
+                expected[pair[0] + " " + pair[1]] = 0;
+              }
+  const int64_t passphrases = 40000;
+  for (auto& entry : expected)
+    entry.second = static_cast<double>(passphrases) / static_cast<double>(expected.size());
+  std::map<std::string, int64_t> counts;
+  std::string passphrase;
+  for (int64_t n = 0; n < passphrases; ++n) {
+    GeneratePassphrase(passphrase, choice, 2, " ", false, true);
+    ++counts[passphrase];
+  }
+  EXPECT_LT(Pearson(counts, expected), ChiSquareBound(static_cast<int>(expected.size()) - 1))
+      << expected.size() << " passphrases";
 }
 
 }  // namespace
