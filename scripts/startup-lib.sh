@@ -32,13 +32,20 @@ measure() {
   done
   stop=$(now_ms)
   [ -n "$wid" ] || { echo "no window from $*" >&2; exit 1; }
-  for _ in $(seq 400); do
+  for _ in $(seq 3000); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ] && break
     sleep 0.01
   done
   local peak
   peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$(pgrep -P "$timer")/status")
+  # Closed as the user would; on a busy machine the key may come before the
+  # window is active and be lost, so it is sent again to the window itself.
   xdotool key alt+F4
+  for _ in $(seq 30); do
+    kill -0 "$timer" 2>/dev/null || break
+    sleep 1
+    xdotool windowactivate "$wid" key alt+F4 2>/dev/null || true
+  done
   wait "$timer"
   echo "$((stop - start)) $peak $(cat "$WORK/rss")"
 }
