@@ -43,6 +43,9 @@ class Form1Window : public QMainWindow {
     ui_.SpinEdit2->setEnabled(false);
     ui_.SpinEdit2->setValue(ui_.SpinEdit1->value());
     ui_.Image1->setVisible(ui_.SpinEdit1->value() < 8);
+    // The program writes a spin edit's text whole, which leaves the cursor
+    // after it.
+    for (TSpinEdit* spin : {ui_.SpinEdit1, ui_.SpinEdit2}) spin->lineEdit()->end(false);
   }
   void FormActivate() {}
   void SpinEdit1Change() {}

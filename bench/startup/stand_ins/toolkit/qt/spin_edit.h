@@ -12,6 +12,7 @@ class TSpinEdit : public QSpinBox {
   Q_PROPERTY(int Value READ value WRITE setValue)
 
  public:
+  using QSpinBox::lineEdit;
   using QSpinBox::QSpinBox;
 
  signals:
