@@ -57,7 +57,9 @@ class ServiceAnnotations final : public AccessibleAnnotations {
   static LRESULT CALLBACK AskedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR, DWORD_PTR data) {
     auto* self = reinterpret_cast<ServiceAnnotations*>(data);
-    if (message == WM_GETOBJECT) {
+    // Live already when the services, while taking what was held, ask a
+    // control that still waits.
+    if (message == WM_GETOBJECT && !self->live_) {
       self->GoLive();
     } else if (message == WM_NCDESTROY) {
       RemoveWindowSubclass(control, AskedProc, 0);
