@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <iterator>
 
 #include "toolkit/face.h"
 #include "toolkit/form.h"
+#include "toolkit/win32/accessible_annotations.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/choice_box.h"
 #include "toolkit/win32/face.h"
@@ -83,9 +83,6 @@ class ErrorTaskDialog {
   TASKDIALOGCONFIG config_{};
 };
 
-// Whether this thread's COM was started here, and so is to be ended here.
-bool comStarted = false;
-
 }  // namespace
 
 void TApplication::SetProgramName(const std::string&) {
@@ -93,16 +90,12 @@ void TApplication::SetProgramName(const std::string&) {
 }
 
 void StartApplicationFace(int&, char**) {
-  // The accessibility annotation services are COM objects. Without COM
-  // (another part of the process chose another apartment) screen readers
-  // hear less, and the program still runs.
-  comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  // COM, for the accessibility annotations, starts when a reader first asks.
 }
 
 void EndApplicationFace() {
   application_window::Destroy();
-  if (comStarted) CoUninitialize();
-  comStarted = false;
+  EndAnnotations();
 }
 
 void TApplication::Initialize() {

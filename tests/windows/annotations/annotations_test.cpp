@@ -73,4 +73,18 @@ TEST_F(AnnotationsTest, APictureDescribesItsControlWhileShown) {
   EXPECT_EQ(recorder.calls, expected);
 }
 
+// The services, and COM with them, cost every start; only a reader asking a
+// control for its accessible object brings them in.
+TEST(AnnotationServicesTest, StartWhenAReaderFirstAsks) {
+  RequireDerivedFormResource = true;
+  int argc = 0;
+  TApplication application{argc, nullptr};
+  application.Initialize();
+  TDescribedForm* form = nullptr;
+  application.CreateForm(form);
+  EXPECT_EQ(GetModuleHandleW(L"oleacc.dll"), nullptr) << "the services started with the form";
+  SendMessageW(form->Edit1->Face()->window, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  EXPECT_NE(GetModuleHandleW(L"oleacc.dll"), nullptr) << "a reader's question started nothing";
+}
+
 }  // namespace
