@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # The Help menu by keyboard alone, as a screen-reader user reaches it: F10
-# opens the menu bar's menu from whichever control has the focus, Down selects
-# its first entry and Return chooses it. About opens its box; "Check for new
-# version" hands the address to the opener.
+# takes the keyboard to the menu bar from whichever control has the focus (Qt
+# opens the menu at once, Windows on Down), Down selects the menu's first
+# entry and Return chooses it. About opens its box; "Check for new version"
+# hands the address to the opener. The same keys on both faces.
 source "$(dirname "$0")/lib.sh"
 URL=${PG_E2E_URL:?}
 
-start_display
+# A stub opener first on PATH records what it receives; under wine the
+# opener inherits the PATH that wine's processes start with.
 make_stub_opener
-start_program main -u BROWSER -u DEFAULT_BROWSER PATH="$WORK/bin:$PATH"
-pid=$LAST_PID
-wait_main_window "$pid"
-wid=$WID
+export PATH="$WORK/bin:$PATH"
+unset BROWSER DEFAULT_BROWSER
+
+start_display
+open_main_window
 
 # help_by_keys N: F10, Down N times, Return.
 help_by_keys() {
   local before k
   before=$(visible_windows "$pid" | wc -l)
   keys F10
-  wait_until "$WAIT" more_windows_than "$pid" "$before" || fail "F10 did not open the Help menu"
-  for k in $(seq "$1"); do keys Down; done
+  sleep 0.3
+  keys Down
+  wait_until "$WAIT" more_windows_than "$pid" "$before" || fail "F10 and Down did not open the Help menu"
+  for k in $(seq 2 "$1"); do keys Down; done
   keys Return
 }
 
