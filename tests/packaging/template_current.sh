@@ -10,9 +10,16 @@ build_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The entries only, unwrapped and sorted: gettext's releases differ in how
+# they wrap and head a template, not in what it holds.
+entries() { msgcat --no-wrap --sort-output "$1" | awk 'BEGIN { RS = ""; ORS = "\n\n" } NR > 1'; }
+
 metainfo=$(ls "$build_dir"/packaging/untranslated/*.metainfo.xml)
 "$source_dir/scripts/extract-messages" "$work/extracted.pot" "$metainfo"
-if ! diff -u "$source_dir/po/password-generator.pot" "$work/extracted.pot" >"$work/diff"; then
+entries "$source_dir/po/password-generator.pot" >"$work/committed"
+entries "$work/extracted.pot" >"$work/sources"
+[ -s "$work/committed" ] || { echo "po/password-generator.pot holds no texts" >&2; exit 1; }
+if ! diff -u "$work/committed" "$work/sources" >"$work/diff"; then
   echo "po/password-generator.pot is not what the sources say (- committed, + sources);" \
     "run scripts/update-translations and translate what it reports:" >&2
   cat "$work/diff" >&2
