@@ -136,10 +136,11 @@ void TForm1::FormActivate(TObject*) {
     SetCaption(*CaptionWithoutVersion);
     return;
   }
+  // xgettext takes a comment only from the line just above the text's own.
   // TRANSLATORS: the window's title and the About box's first line: %1 is the
   // program's name, %2 its version ("2.0.0.7").
-  SetCaption(
-      platform::Format(platform::Translate("%1 version %2"), {*CaptionWithoutVersion, Version}));
+  const std::string Title = platform::Translate("%1 version %2");
+  SetCaption(platform::Format(Title, {*CaptionWithoutVersion, Version}));
 }
 
 void TForm1::MenuItem5Click(TObject*) {

@@ -229,7 +229,7 @@ run --count 20000
 # locale.
 languages=(
   "de_DE|Aufruf: |--count: 'many' ist keine Zahl"
-  "fr_FR|Usage : |--count : 'many' n'est pas un nombre"
+  "fr_FR|Utilisation : |--count : 'many' n'est pas un nombre"
   "es_ES|Modo de empleo: |--count: 'many' no es un número"
   "it_IT|Uso: |--count: 'many' non è un numero"
   "pt_BR|Uso: |--count: 'many' não é um número"
@@ -237,7 +237,7 @@ languages=(
   "ru_RU|Использование: |--count: 'many' не является числом"
   "uk_UA|Використання: |--count: 'many' не є числом"
   "ja_JP|使用法: |--count: 'many' は数値ではありません"
-  "zh_CN|用法：|--count: 'many' 不是数字"
+  "zh_CN|用法：|--count：'many' 不是数字"
   # No catalog: English, as written.
   "eo|Usage: |--count: 'many' is not a number"
 )

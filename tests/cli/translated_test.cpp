@@ -124,6 +124,21 @@ TEST(TranslatedHelp, FitsEightyColumnsInEveryLanguage) {
   }
 }
 
+// A translator breaks the help's lines by hand; a break inside a formula or
+// a name leaves it unreadable.
+TEST(TranslatedHelp, KeepsFormulasAndNamesOnOneLineInEveryLanguage) {
+  const char* const kWhole[] = {
+      "log2(P^L)",   "log2(P!/(P-L)!)", "log2(P! * P^(L-P))",        "log2(R)",
+      "N * log2(W)", "CC BY 3.0 US",    "0 O o 1 l I | 5 S 2 Z 8 B",
+  };
+  for (const std::string& lang : Languages()) {
+    InLanguage in(lang);
+    const std::string help = HelpText();
+    for (const char* whole : kWhole)
+      EXPECT_NE(help.find(whole), std::string::npos) << lang << " breaks or lacks " << whole;
+  }
+}
+
 TEST(TranslatedMessages, NameWhatTheUserGaveInEveryLanguage) {
   struct Case {
     std::vector<std::string> args;

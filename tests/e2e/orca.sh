@@ -3,7 +3,7 @@
 # against the program, with speech-dispatcher's dummy module as its voice,
 # while the keyboard walks the window: Tab and Shift+Tab over every control,
 # "Generate password" and "Copy to Clipboard", the minimum taken below 8, the
-# About box opened and closed. Orca's debug log records each phrase it would
+# Help menu walked and the About box opened and closed, by keyboard. Orca's debug log records each phrase it would
 # speak; orca_speech.py checks them step by step. The password is read from
 # the clipboard, compared there and removed from the log that is kept.
 # Under X11 (Xvfb and openbox). Usage: orca.sh <program>
@@ -20,7 +20,9 @@ LANGUAGE_UNDER_TEST=${2:-}
 LANGUAGE_ENV=()
 if [ -n "$LANGUAGE_UNDER_TEST" ]; then
   TITLE=$(translated_title "$LANGUAGE_UNDER_TEST") || fail "po/$LANGUAGE_UNDER_TEST.po lacks the title"
-  TITLE_RE="^${TITLE//./\\.}\$"
+  # xdotool's search misses names outside ASCII ("contraseñas"): the window is
+  # found by its version, and its title then compared whole.
+  TITLE_RE="${VERSION//./\\.}\$"
   LANGUAGE_ENV=(-u LC_ALL -u LANG LANGUAGE="$LANGUAGE_UNDER_TEST"
     LC_MESSAGES="$LANGUAGE_UNDER_TEST.UTF-8")
   export PG_E2E_LANGUAGE=$LANGUAGE_UNDER_TEST
@@ -135,14 +137,13 @@ step "minimum down to 7" Down
 step "tab Fixed size with warning" Tab
 step "back Min. size: with warning" shift+Tab
 step "minimum up to 8" Up
-# The menu bar's only entry opens with a click, as a sighted helper would.
-printf '%s %s\n' "$(log_size)" "help menu" >>"$STEPS"
-client_geometry "$wid"
-xdotool mousemove $((GX + 20)) $((GY + 10)) click 1
-sleep "$PAUSE"
-xdotool mousemove 0 0
-orca_quiet
-step "about" Down Return
+# The menu by keyboard alone: F10 opens the menu bar's only menu, the arrows
+# walk its entries.
+step "help menu" F10
+step "help About" Down
+step "help Check for new version" Down
+step "help About again" Up
+step "about" Return
 step "close about" Return
 step end
 

@@ -62,11 +62,14 @@ EXPECTED = {
     "tab Fixed size with warning": ["Fixed size"],
     "back Min. size: with warning": ["Min. size:", "7", WARNING],
     "help menu": ["Help"],
+    "help About": ["About"],
+    "help Check for new version": ["Check for new version"],
+    "help About again": ["About"],
     # Orca 48 also reads the main window between two readings of the box: Qt
     # gives the focus back to it as the menu closes, just before the box
     # opens, and Orca 48 handles the box's activation first. The main window's
     # title also carries the name and the version; only the box adds the maker.
-    "about": ["About", ("Password Generator", "%1 version %2", "Quorvane"), "OK"],
+    "about": [("Password Generator", "%1 version %2", "Quorvane"), "OK"],
 }
 
 

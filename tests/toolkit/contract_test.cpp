@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/catalog_store.h"
+#include "platform/message_catalog.h"
+#include "platform/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/components.h"
 #include "toolkit/face.h"
@@ -242,6 +246,35 @@ TEST(FaceContract, ErrorBoxHandsOverTheMessageAndBothChoices) {
     EXPECT_EQ(box.defaultChoice, "Continue") << message;
     EXPECT_EQ(box.escapeChoice, "Continue") << message;
   }
+}
+
+// The Spanish catalog the build made: from the build tree on Linux, from the
+// program's own resources on Windows.
+std::optional<platform::MessageCatalog> SpanishCatalog() {
+#ifdef PG_BUILD_PREFIX
+  const auto bytes = platform::ReadCatalogFile(platform::CatalogPath(PG_BUILD_PREFIX, "es"));
+#else
+  const auto bytes = platform::ReadCatalog("es");
+#endif
+  if (!bytes) return std::nullopt;
+  return platform::MessageCatalog::Parse(*bytes);
+}
+
+// The two choices in the user's language, as the catalog gives them: the core
+// translates them and the face shows them as handed over.
+TEST(FaceContract, ErrorBoxHandsOverTheChoicesInTheUsersLanguage) {
+  std::optional<platform::MessageCatalog> catalog = SpanishCatalog();
+  ASSERT_TRUE(catalog) << "the build has no Spanish catalog";
+  const std::string goOn(catalog->Find("Continue").value_or(""));
+  const std::string end(catalog->Find("End program").value_or(""));
+  ASSERT_FALSE(goOn.empty() || end.empty()) << "the Spanish catalog lacks the choices";
+  ASSERT_NE(end, "End program") << "a choice the catalog leaves English proves nothing";
+  platform::UseCatalog(std::move(catalog), "es");
+  const HandedOverErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor("disco lleno"));
+  platform::UseCatalog(std::nullopt, "");
+  EXPECT_EQ(box.choices, (std::vector<std::string>{goOn, end}));
+  EXPECT_EQ(box.defaultChoice, goOn);
+  EXPECT_EQ(box.escapeChoice, goOn);
 }
 
 }  // namespace

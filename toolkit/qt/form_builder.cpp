@@ -24,6 +24,7 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/image.h"
+#include "toolkit/qt/menu_key.h"
 #include "toolkit/qt/spin_edit.h"
 #include "toolkit/qt/whole_characters.h"
 
@@ -125,10 +126,12 @@ class Builder {
     }
     for (const fd::Widget& child : root.children) {
       QWidget* made = MakeWidget(child, &window_);
-      if (auto* bar = qobject_cast<QMenuBar*>(made))
+      if (auto* bar = qobject_cast<QMenuBar*>(made)) {
         window_.setMenuBar(bar);
-      else
+        OpenMenuBarOnF10(*bar);
+      } else {
         window_.setCentralWidget(made);
+      }
     }
     for (const auto& [label, buddy] : buddies_) label->setBuddy(Widget(buddy));
     QWidget* previous = nullptr;

@@ -4,13 +4,15 @@
 // 0 when to go on.
 #include "toolkit/win32/choice_box.h"
 #include "toolkit/application.h"
-#include "toolkit/translation.h"
 
-int main() {
-  // The choices as the application hands them over: in the user's language.
-  return AskEndProgramInMessageBox(nullptr, "Choice Box Test", "Disk full",
-                                   Translated(TApplication::kEndProgramText),
-                                   Translated(TApplication::kContinueText))
+int main(int argc, char** argv) {
+  TApplication App(argc, argv);
+  Application->SetTitle("Choice Box Test");
+  // The box as the application makes it, choices and all: an untranslated
+  // choice there shows here.
+  const ErrorBox box = Application->ErrorBoxFor("Disk full");
+  return AskEndProgramInMessageBox(nullptr, box.title, box.message, box.endProgramText,
+                                   box.continueText)
              ? 1
              : 0;
 }
