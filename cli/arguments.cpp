@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/character_rules.h"
+#include "cli/composed_form.h"
 #include "generator/password_generator.h"
 #include "platform/quoted.h"
 #include "platform/refused_characters.h"
@@ -36,6 +37,7 @@ enum LongOnly : int {
   kSeparator,
   kCapitalize,
   kWordList,
+  kSpell,
 };
 
 // Every option once: getopt_long's table, the help and the shells'
@@ -79,6 +81,11 @@ const CliOption kCliOptions[] = {
     {"count", 'n', 'n', "N", TranslatedLater("print N passwords (default 1)")},
     {"entropy", 'e', 'e', nullptr,
      TranslatedLater("print the entropy of one password, in bits, to stderr")},
+    {"spell", 0, kSpell, nullptr,
+     TranslatedLater(
+         "after each password, a line that spells it for reading\naloud: a letter by its word "
+         "of the international\nspelling alphabet and its case, any other character\nby its "
+         "name")},
     {"help", 'h', 'h', nullptr, TranslatedLater("print this help and exit")},
     {"version", 'V', 'V', nullptr, TranslatedLater("print the version and exit")},
 };
@@ -159,6 +166,18 @@ std::optional<std::string> CheckUserCharacters(std::string_view option, std::str
 }
 
 namespace {
+
+// A separator that could change when the text is normalized could make two
+// passphrases read as one.
+std::optional<std::string> CheckComposedForm(std::string_view option, std::string_view text) {
+  const char32_t c = FirstUnsureOfComposedForm(text);
+  if (c == 0) return std::nullopt;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return Format(Translate("%1 holds %2, which may change when Unicode text is normalized (NFC): "
+                          "write the text in composed form"),
+                {option, code});
+}
 
 // The length options as given; of each, the last one counts, as in GNU tools.
 struct GivenLengths {
@@ -304,6 +323,7 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
                     ? Format(Translate("--separator: longer than %1 bytes"),
                              {std::to_string(kMaxSeparatorBytes)})
                     : CheckUserCharacters("--separator", optarg);
+        if (!error) error = CheckComposedForm("--separator", optarg);
         request.separator = optarg;
         break;
       case kCapitalize:
@@ -330,6 +350,9 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         break;
       case 'e':
         request.entropy = true;
+        break;
+      case kSpell:
+        request.spell = true;
         break;
       case 'h':
         request.action = CliRequest::Action::Help;

@@ -39,6 +39,7 @@ struct CliRequest {
   TDadIzi options{15, 15, true, true, true, true, true, {}};
   int64_t count = 1;
   bool entropy = false;
+  bool spell = false;  // each password followed by a line that spells it
   CharacterRules rules;
   // A passphrase of this many words when above 0, rather than a password.
   int32_t words = 0;
