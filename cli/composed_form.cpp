@@ -25,6 +25,8 @@ uint8_t CombiningClass(char32_t c) {
 }  // namespace
 
 char32_t FirstUnsureOfComposedForm(std::string_view text) {
+  // ASCII is never changed by normalization nor joins with what is before it.
+  if (std::all_of(text.begin(), text.end(), [](char b) { return b >= 0; })) return 0;
   // A mark at the start would sort among the marks of the text before it.
   uint8_t last = UINT8_MAX;
   for (const char32_t c : platform::DecodeUtf8(text)) {

@@ -67,15 +67,15 @@ bool SeparatorComesFirstAfter(std::string_view word, std::string_view separator)
 // that read the same (kTooLarge for both when the search ran out of steps).
 // The Sardinas-Patterson test, which may refuse a list whose passphrases of
 // the number asked happen to read one way only.
-std::optional<std::pair<size_t, size_t>> FirstAmbiguity(std::span<const std::string> words,
+std::optional<std::pair<size_t, size_t>> FirstAmbiguity(std::span<const std::string_view> words,
                                                         std::string_view separator) {
-  if (std::all_of(words.begin(), words.end(), [&](const std::string& word) {
-        return SeparatorComesFirstAfter(word, separator);
-      }))
+  if (std::all_of(words.begin(), words.end(),
+                  [&](std::string_view word) { return SeparatorComesFirstAfter(word, separator); }))
     return std::nullopt;
   std::vector<std::string> codes;
   codes.reserve(words.size());
-  for (const std::string& word : words) codes.push_back(word + std::string(separator));
+  for (const std::string_view word : words)
+    codes.push_back(std::string(word) + std::string(separator));
   std::vector<size_t> order(codes.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return codes[a] < codes[b]; });
@@ -194,12 +194,15 @@ std::optional<std::string> WordList::CheckReadBack(int32_t words, std::string_vi
     return Translate("--wordlist: the list holds one word, so every passphrase is the same");
   // The words as a passphrase shows them. Parse has refused repeats and text
   // that normalization could make equal; only --capitalize can add more.
-  std::vector<std::string> shown(words_.begin(), words_.end());
+  std::vector<std::string_view> shown = words_;
+  std::vector<std::string> capitalized;
   if (capitalize) {
+    capitalized.assign(words_.begin(), words_.end());
     std::unordered_map<std::string_view, size_t> lineOf;
     for (size_t i = 0; i < shown.size(); ++i) {
-      std::string& word = shown[i];
+      std::string& word = capitalized[i];
       if (word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+      shown[i] = word;
       if (const auto [at, fresh] = lineOf.emplace(word, i + 1); !fresh)
         return Format(Translate("%1 shows as the word of line %2 with --capitalize"),
                       {LineName(i + 1), std::to_string(at->second)});
