@@ -218,21 +218,22 @@ declare -A spelled=([space]=' ' ['exclamation mark']='!' ['double quote']='"' [h
   ['left parenthesis']='(' ['right parenthesis']=')' [asterisk]='*' ['plus sign']='+'
   [comma]=',' [hyphen]='-' [dot]='.' [slash]='/' [colon]=':' [semicolon]=';'
   ['less-than sign']='<' ['equals sign']='=' ['greater-than sign']='>' ['question mark']='?'
-  ['at sign']='@' ['left square bracket']='[' [backslash]='\' ['right square bracket']=']'
+  ['at sign']='@' ['left square bracket']='[' [backslash]="\\" ['right square bracket']=']'
   [caret]='^' [underscore]='_' [backtick]='`' ['left curly bracket']='{' ['vertical bar']='|'
   ['right curly bracket']='}' [tilde]='~' [zero]=0 [one]=1 [two]=2 [three]=3 [four]=4 [five]=5
   [six]=6 [seven]=7 [eight]=8 [nine]=9)
 # read_back SPELLING: the text it spells, or "?" where a name is unknown.
 read_back() {
-  local name text= LC_ALL=C.UTF-8
+  local name text='' LC_ALL=C.UTF-8
   while IFS= read -r name; do
+    # shellcheck disable=SC2059 # the format is the character asked for
     case $name in
       capital\ *) text+=${name:8:1} ;;
       lowercase\ *) text+=${name:10:1} ;;
       U+*) text+=$(printf "\\U$(printf %08X $((16#${name#U+})))") ;;
       *) text+=${spelled[$name]-?} ;;
     esac
-  done < <(sed 's/, /\n/g' <<<"$1")
+  done <<<"${1//, /$'\n'}"
   printf '%s' "$text"
 }
 # check_spelling NAME: $WORK/out holds passwords, each followed by its
