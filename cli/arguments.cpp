@@ -13,6 +13,7 @@
 
 #include "cli/character_rules.h"
 #include "cli/combining_marks.h"
+#include "cli/composed_form.h"
 #include "cli/passphrase_marks.h"
 #include "cli/password_rules.h"
 #include "cli/rules_plan.h"
@@ -42,6 +43,7 @@ enum LongOnly : int {
   kSeparator,
   kCapitalize,
   kWordList,
+  kSpell,
 };
 
 // Every option once: getopt_long's table, the help and the shells'
@@ -88,6 +90,11 @@ const CliOption kCliOptions[] = {
     {"count", 'n', 'n', "N", TranslatedLater("print N passwords (default 1)")},
     {"entropy", 'e', 'e', nullptr,
      TranslatedLater("print the entropy of one password, in bits, to stderr")},
+    {"spell", 0, kSpell, nullptr,
+     TranslatedLater(
+         "after each password, a line that spells it for reading\naloud: a letter by its word "
+         "of the international\nspelling alphabet and its case, any other character\nby its "
+         "name")},
     {"help", 'h', 'h', nullptr, TranslatedLater("print this help and exit")},
     {"version", 'V', 'V', nullptr, TranslatedLater("print the version and exit")},
 };
@@ -182,6 +189,18 @@ std::optional<std::string> CheckJoiningText(std::string_view option, std::string
 }
 
 namespace {
+
+// A separator that could change when the text is normalized could make two
+// passphrases read as one.
+std::optional<std::string> CheckComposedForm(std::string_view option, std::string_view text) {
+  const char32_t c = FirstUnsureOfComposedForm(text);
+  if (c == 0) return std::nullopt;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return Format(Translate("%1 holds %2, which may change when Unicode text is normalized (NFC): "
+                          "write the text in composed form"),
+                {option, code});
+}
 
 // The length options as given; of each, the last one counts, as in GNU tools.
 struct GivenLengths {
@@ -367,6 +386,7 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
                     ? Format(Translate("--separator: longer than %1 bytes"),
                              {std::to_string(kMaxSeparatorBytes)})
                     : CheckJoiningText("--separator", optarg);
+        if (!error) error = CheckComposedForm("--separator", optarg);
         request.separator = optarg;
         break;
       case kCapitalize:
@@ -393,6 +413,9 @@ ParsedArguments ParseArguments(std::span<char* const> args) {
         break;
       case 'e':
         request.entropy = true;
+        break;
+      case kSpell:
+        request.spell = true;
         break;
       case 'h':
         request.action = CliRequest::Action::Help;

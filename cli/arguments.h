@@ -40,6 +40,7 @@ struct CliRequest {
   TDadIzi options{15, 15, true, true, true, true, true, {}};
   int64_t count = 1;
   bool entropy = false;
+  bool spell = false;  // each password followed by a line that spells it
   CharacterRules rules;
   // A site's rules (--rules), which then say what the characters are;
   // the lengths in `options` are the range they give or the options chose.

@@ -14,6 +14,7 @@
 #include "cli/entropy.h"
 #include "cli/passphrase_marks.h"
 #include "cli/rules_plan.h"
+#include "cli/spelling.h"
 #include "cli/word_list.h"
 #include "generator/passphrase.h"
 #include "platform/error_text.h"
@@ -66,11 +67,17 @@ class PasswordOutput {
   PasswordOutput(int fd, size_t longest) : fd_(fd) { buffer_.reserve(kFlushAt + longest + 1); }
   ~PasswordOutput() { Wipe(buffer_); }
 
-  // 0, or the errno of a failed write.
-  int Add(std::string& password) {
+  // 0, or the errno of a failed write. The spelling, when there is one,
+  // goes on the line after its password.
+  int Add(std::string& password, std::string* spelling) {
     buffer_ += password;
     buffer_ += '\n';
     Wipe(password);
+    if (spelling) {
+      buffer_ += *spelling;
+      buffer_ += '\n';
+      Wipe(*spelling);
+    }
     return buffer_.size() >= kFlushAt ? Flush() : 0;
   }
 
@@ -92,17 +99,24 @@ void PrintEntropy(int err, double bits) {
   WriteAll(err, line);
 }
 
-// Writes `count` of what `draw` makes into `password`, one a line.
+// Writes `count` of what `draw` makes into `password`, one a line, each
+// followed by its spelling when `speller` is given. `longest`: the most bytes
+// of a password.
 template <typename Draw>
-int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw) {
+int WriteEach(int64_t count, size_t longest, const Speller* speller, int out, int err,
+              const Draw& draw) {
   constexpr const char* kPasswords = platform::TranslatedLater("cannot write the passwords: %1");
-  PasswordOutput output(out, longest);
+  std::string spelling;
+  // Reserved at once, as the output's buffer: a spelling is the password.
+  if (speller) spelling.reserve(speller->Longest(longest));
+  PasswordOutput output(out, longest + (speller ? 1 + spelling.capacity() : 0));
   std::string password;
   for (int64_t n = 0; n < count; ++n) {
     int error;
     try {
       draw(password);
-      error = output.Add(password);
+      if (speller) speller->Spell(password, spelling);
+      error = output.Add(password, speller ? &spelling : nullptr);
     } catch (const std::system_error& e) {
       // The system's reason follows our own words, which a catalog may have.
       Wipe(password);
@@ -129,8 +143,10 @@ int WriteEach(int64_t count, size_t longest, int out, int err, const Draw& draw)
 int GenerateByRules(const CliRequest& request, int out, int err) {
   const RulesPlan plan(*request.passwordRules, request.options, request.rules);
   if (request.entropy) PrintEntropy(err, plan.EntropyBits());
+  const std::optional<Speller> speller =
+      request.spell ? std::optional<Speller>(std::in_place) : std::nullopt;
   // Rules draw ASCII only.
-  return WriteEach(request.count, kMaxLength, out, err,
+  return WriteEach(request.count, kMaxLength, speller ? &*speller : nullptr, out, err,
                    [&plan](std::string& password) { plan.Draw(password); });
 }
 
@@ -139,7 +155,9 @@ int Generate(const CliRequest& request, int out, int err) {
   const CharacterPlan plan(request.options, request.rules);
   if (request.entropy) PrintEntropy(err, plan.EntropyBits());
   // A code point is at most four bytes.
-  return WriteEach(request.count, 4 * kMaxLength, out, err,
+  const std::optional<Speller> speller =
+      request.spell ? std::optional<Speller>(std::in_place) : std::nullopt;
+  return WriteEach(request.count, 4 * kMaxLength, speller ? &*speller : nullptr, out, err,
                    [&plan](std::string& password) { plan.Draw(password); });
 }
 
@@ -150,6 +168,11 @@ int GeneratePassphrases(const CliRequest& request, int out, int err) {
       Report(err, *refused);
       return 2;
     }
+  if (const std::optional<std::string> refused =
+          list.CheckReadBack(request.words, request.separator, request.capitalize)) {
+    Report(err, *refused);
+    return 2;
+  }
   const WordChoice choice = list.Choice();
   const bool marks = request.rules.each;
   if (marks)
@@ -163,10 +186,13 @@ int GeneratePassphrases(const CliRequest& request, int out, int err) {
   const size_t longest =
       static_cast<size_t>(request.words) * (choice.longest + request.separator.size()) +
       (marks ? 2 : 0);
-  return WriteEach(request.count, longest, out, err, [&](std::string& passphrase) {
-    GeneratePassphrase(passphrase, choice, request.words, request.separator, request.capitalize,
-                       marks);
-  });
+  const std::optional<Speller> speller =
+      request.spell ? std::optional<Speller>(std::in_place) : std::nullopt;
+  return WriteEach(request.count, longest, speller ? &*speller : nullptr, out, err,
+                   [&](std::string& passphrase) {
+                     GeneratePassphrase(passphrase, choice, request.words, request.separator,
+                                        request.capitalize, marks);
+                   });
 }
 
 int PrintVersion(int out, int err) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ class WordList {
   // --chars refuses, and words above kMaxWordBytes, are refused. On a refusal the list is left as
   // it was.
   std::optional<std::string> Parse(std::string text);
+
+  // Whether every passphrase of `words` words, joined by `separator`, with
+  // `capitalize` as GeneratePassphrase takes it, reads back into its words
+  // alone, so that each is as likely as any other and N * log2(W) bits is
+  // its entropy: one line that names the lines in the way, or nothing. A
+  // list of one word gives no choice and is refused as well.
+  std::optional<std::string> CheckReadBack(int32_t words, std::string_view separator,
+                                           bool capitalize) const;
 
   WordChoice Choice() const { return {words_, longest_}; }
   size_t size() const { return words_.size(); }

@@ -218,6 +218,67 @@ run --count 200 --no-lower --no-upper --no-special -l 13
 check_lines "digits past the pool" "0-9" 13 13 0
 cut -c1-10 "$WORK/out" | grep -qP '(.).*\1' && fail "digits past the pool: a repeat among the first ten"
 
+# What --exclude, --no-look-alikes and --each ask for, on the passwords
+# printed: the characters left out never appear, and with --each every
+# password holds every class, which at length 4 most passwords drawn
+# without it would not.
+run --count 2000 --exclude='aeiouAEIOU0$'
+check_lines "--exclude" "b-df-hj-np-tv-zB-DF-HJ-NP-TV-Z1-9@&#!+%.,;=-" 15 15 1
+run --count 2000 --no-look-alikes
+check_lines "--no-look-alikes" "a-km-np-zAC-HJ-NP-RT-Y34679$specials" 15 15 1
+run --count 2000 --each -l 4
+check_lines "--each" "a-zA-Z0-9$specials" 4 4 1
+for class in a-z A-Z 0-9 "$specials"; do
+  LC_ALL=C.UTF-8 grep -qvP "[$class]" "$WORK/out" && fail "--each: a password without [$class]"
+done
+run --count 2000 --each --no-look-alikes --exclude=xyz -l 4 --no-special
+check_lines "--each with exclusions" "a-kmnp-wAC-HJ-NP-RT-Y34679" 4 4 1
+for class in a-z A-Z 0-9; do
+  LC_ALL=C.UTF-8 grep -qvP "[$class]" "$WORK/out" && fail "--each with exclusions: a password without [$class]"
+done
+
+# --spell: each password on stdout followed by its spelling, which reads
+# back into the password by the names written here; nothing on stderr.
+declare -A spelled=([space]=' ' ['exclamation mark']='!' ['double quote']='"' [hash]='#'
+  ['dollar sign']='$' ['percent sign']='%' [ampersand]='&' [apostrophe]="'"
+  ['left parenthesis']='(' ['right parenthesis']=')' [asterisk]='*' ['plus sign']='+'
+  [comma]=',' [hyphen]='-' [dot]='.' [slash]='/' [colon]=':' [semicolon]=';'
+  ['less-than sign']='<' ['equals sign']='=' ['greater-than sign']='>' ['question mark']='?'
+  ['at sign']='@' ['left square bracket']='[' [backslash]="\\" ['right square bracket']=']'
+  [caret]='^' [underscore]='_' [backtick]='`' ['left curly bracket']='{' ['vertical bar']='|'
+  ['right curly bracket']='}' [tilde]='~' [zero]=0 [one]=1 [two]=2 [three]=3 [four]=4 [five]=5
+  [six]=6 [seven]=7 [eight]=8 [nine]=9)
+# read_back SPELLING: the text it spells, or "?" where a name is unknown.
+read_back() {
+  local name text='' LC_ALL=C.UTF-8
+  while IFS= read -r name; do
+    # shellcheck disable=SC2059 # the format is the character asked for
+    case $name in
+      capital\ *) text+=${name:8:1} ;;
+      lowercase\ *) text+=${name:10:1} ;;
+      U+*) text+=$(printf "\\U$(printf %08X $((16#${name#U+})))") ;;
+      *) text+=${spelled[$name]-?} ;;
+    esac
+  done <<<"${1//, /$'\n'}"
+  printf '%s' "$text"
+}
+# check_spelling NAME: $WORK/out holds passwords, each followed by its
+# spelling, and stderr nothing.
+check_spelling() {
+  local password spelling
+  { [ "$status" = 0 ] && [ ! -s "$WORK/err" ]; } || fail "$1: status $status or stderr"
+  { [ -s "$WORK/out" ] && [ $(($(wc -l <"$WORK/out") % 2)) = 0 ]; } || fail "$1: not a spelling after each password"
+  while IFS= read -r password && IFS= read -r spelling; do
+    [ "$(read_back "$spelling")" = "$password" ] || fail "$1: a spelling does not read back into its password"
+  done <"$WORK/out"
+}
+run --spell -n 20 --chars='\"'\''()*/:<>?[]^_`{|}~é'
+check_spelling "--spell with --chars"
+run --spell --words 3 -n 5
+check_spelling "--spell with --words"
+run --spell --words 2 --capitalize --separator='~'
+check_spelling "--spell with --capitalize"
+
 # No two of many passwords alike.
 run --count 20000
 [ "$(sort -u "$WORK/out" | wc -l)" = 20000 ] || fail "20000 passwords hold a repeat"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/spelling.h"
 #include "platform/catalog_store.h"
 #include "platform/message_catalog.h"
 #include "platform/translation.h"
@@ -136,6 +137,34 @@ TEST(TranslatedHelp, KeepsFormulasAndNamesOnOneLineInEveryLanguage) {
     const std::string help = HelpText();
     for (const char* whole : kWhole)
       EXPECT_NE(help.find(whole), std::string::npos) << lang << " breaks or lacks " << whole;
+  }
+}
+
+// In every language each printable character of ASCII keeps a name of its
+// own, without the ", " that parts the names, and the spelling fits the room
+// reserved for it.
+TEST(TranslatedSpelling, TellsEveryCharacterApartInEveryLanguage) {
+  std::string ascii;
+  for (char c = ' '; c <= '~'; ++c) ascii += c;
+  for (const std::string& lang : Languages()) {
+    InLanguage in(lang);
+    const Speller speller;
+    std::string spelling;
+    spelling.reserve(speller.Longest(ascii.size()));
+    const size_t capacity = spelling.capacity();
+    speller.Spell(ascii, spelling);
+    EXPECT_EQ(spelling.capacity(), capacity) << lang;
+    std::set<std::string> names;
+    for (size_t start = 0, end;; start = end + 2) {
+      end = spelling.find(", ", start);
+      names.insert(spelling.substr(start, end - start));
+      if (end == std::string::npos) break;
+    }
+    EXPECT_EQ(names.size(), ascii.size()) << lang << ": " << spelling;
+    EXPECT_EQ(names.count(""), 0u) << lang;
+    // The spelling alphabet's words stay as they are.
+    EXPECT_NE(spelling.find("Alfa"), std::string::npos) << lang;
+    EXPECT_NE(spelling.find("zulu"), std::string::npos) << lang;
   }
 }
 
