@@ -1,8 +1,10 @@
 #include "toolkit/form.h"
 
 #include <optional>
+#include <stdexcept>
 #include <typeinfo>
 
+#include "platform/quoted.h"
 #include "toolkit/application.h"
 #include "toolkit/face.h"
 #include "toolkit/form_description.h"
@@ -67,8 +69,12 @@ const TNotifyEvent* TForm::MethodAddress(const std::string& name) const {
 }
 
 void TForm::InsertComponent(std::unique_ptr<TComponent> component) {
+  // The first of a name may be pointed at already (by a face's tables of
+  // controls and commands): it is kept, never replaced.
   const std::string name = component->Name();
-  components_[name] = std::move(component);
+  if (!components_.emplace(name, std::move(component)).second)
+    throw std::logic_error("form " + ClassName() + " has a component " +
+                           platform::Quoted(name, 40) + " already");
 }
 
 std::string TForm::ComponentError(const std::string& form, const char* name,

@@ -55,7 +55,8 @@ class TForm : public TComponent {
   TComponent* FindComponent(const std::string& name) const;
   // The handler published under that name, or nullptr.
   const TNotifyEvent* MethodAddress(const std::string& name) const;
-  // For the face, while it reads the description.
+  // For the face, while it reads the description. Throws std::logic_error
+  // for a second component of a name, which it frees; the first stays.
   void InsertComponent(std::unique_ptr<TComponent> component);
 
  protected:

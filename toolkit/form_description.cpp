@@ -235,6 +235,8 @@ struct Reader {
   };
   std::vector<Reference> references;
   std::vector<Action> actions;
+  // Each <addaction> by the entry it adds, with its line.
+  std::map<std::string, int> added;
 
   void Name(const std::string& name, const vc::Class& type, const xml::Element& where) {
     if (name.empty()) Fail(where, Tag(where.name) + " has an empty name");
@@ -333,7 +335,12 @@ struct Reader {
         if (type->kind != vc::Kind::MainMenu && type->kind != vc::Kind::Menu)
           Fail(child, "<addaction> outside a menu");
         RequireNoChildren(child);
-        widget.addedActions.push_back(RequiredAttribute(child, "name"));
+        const std::string& entry = RequiredAttribute(child, "name");
+        // An entry stands in one place: a face would make it twice, or move it.
+        if (entry != "separator" && !added.emplace(entry, child.line).second)
+          Fail(child, "menu entry " + Shown(entry) + " added a second time (first on line " +
+                          std::to_string(added.at(entry)) + ")");
+        widget.addedActions.push_back(entry);
       } else if (child.name == "action") {
         if (type->kind != vc::Kind::Form) Fail(child, "<action> outside the window's own widget");
         ReadAction(child);

@@ -325,6 +325,20 @@ TEST(FormDescription, RefusesReferencesToWhatIsNotThere) {
   ExpectErrorSaying<fd::ReadError>(
       "a menu entry that is not there", [&] { fd::Read(unknownEntry); },
       "menu 'Help' adds 'Other', which is no QAction of this form");
+
+  // An entry added twice, to one menu or to the bar, would be made twice.
+  struct Twice {
+    const char* what;
+    std::string name;
+  };
+  for (const Twice& c : {Twice{"an action", "About"}, Twice{"a drop-down", "Help"}}) {
+    const std::string added = "<addaction name=\"" + c.name + "\"/>";
+    std::string twice = form("");
+    twice.replace(twice.find(added), added.size(), added + "\n" + added);
+    ExpectErrorSaying<fd::ReadError>(
+        c.what, [&] { fd::Read(twice); },
+        "line 2: menu entry '" + c.name + "' added a second time (first on line 1)");
+  }
 }
 
 TEST(FormDescription, RefusesWhatIsNotAForm) {

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,21 @@ TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
 // What the reader admits, the Qt face puts on screen: every property of
 // every class reaches the object the face makes, and every event is one of
 // its signals. (The window's own description reads only through this table.)
+// A face that made a second component of a name would have the first freed
+// while its own tables still point at it: the form refuses the second.
+TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
+  TForm form;
+  std::unique_ptr<TComponent> first =
+      MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{});
+  const TComponent* kept = first.get();
+  form.InsertComponent(std::move(first));
+  EXPECT_THROW(form.InsertComponent(
+                   MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{})),
+               std::logic_error);
+  EXPECT_EQ(form.FindComponent("MenuItem2"), kept);
+  EXPECT_EQ(kept->Name(), "MenuItem2");
+}
+
 TEST(FormDescription, QtFaceHonoursTheWholeVocabulary) {
   for (const vocabulary::Class& type : vocabulary::Classes()) {
     for (const vocabulary::Property& property : type.properties)
