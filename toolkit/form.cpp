@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/quoted.h"
 #include "toolkit/application.h"
 #include "toolkit/face.h"
 #include "toolkit/form_description.h"
+#include "toolkit/form_texts.h"
 
 bool RequireDerivedFormResource = false;
 
@@ -18,6 +20,14 @@ namespace {
 TForm* activeForm = nullptr;
 
 }  // namespace
+
+std::string FormResourceName(const std::string& formClass) {
+  std::string name = formClass;
+  // ASCII only, whatever the locale: a class name is an identifier.
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
 
 TForm::TForm() : TComponent(std::string(), MakeFormFace(*this)) {}
 
@@ -54,6 +64,7 @@ void TForm::LoadFromFormDescription() {
                              " could not be read: " + error.what());
   }
   SetName(description.root.name);
+  TranslateTexts(description);
   BuildFormFace(*this, &description);
   BindComponents();
 }
@@ -75,6 +86,30 @@ void TForm::InsertComponent(std::unique_ptr<TComponent> component) {
   if (!components_.emplace(name, std::move(component)).second)
     throw std::logic_error("form " + ClassName() + " has a component " +
                            platform::Quoted(name, 40) + " already");
+}
+
+std::vector<TEventBinding> TForm::EventBindings(
+    const std::vector<form_description::Connection>& connections) {
+  std::vector<TEventBinding> bindings;
+  for (const form_description::Connection& c : connections) {
+    constexpr std::size_t kShown = 40;
+    const std::string described = "event binding " + platform::Escaped(c.sender, kShown) + " " +
+                                  platform::Escaped(c.signal, kShown) + " -> " +
+                                  platform::Escaped(c.receiver, kShown) + " " +
+                                  platform::Escaped(c.slot, kShown);
+    TComponent* sender = c.sender == Name() ? this : FindComponent(c.sender);
+    if (sender == nullptr || c.receiver != Name())
+      throw std::runtime_error(described + ": no such component");
+    // A handler is named as a slot without arguments, "FormShow()".
+    constexpr std::string_view kNoArguments = "()";
+    const TNotifyEvent* handler =
+        c.slot.size() > kNoArguments.size() && c.slot.ends_with(kNoArguments)
+            ? MethodAddress(c.slot.substr(0, c.slot.size() - kNoArguments.size()))
+            : nullptr;
+    if (handler == nullptr) throw std::runtime_error(described + ": no such handler");
+    bindings.push_back({sender, c.event, *handler});
+  }
+  return bindings;
 }
 
 std::string TForm::ComponentError(const std::string& form, const char* name,

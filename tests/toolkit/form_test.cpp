@@ -81,9 +81,6 @@ TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
       "event binding Form1 OnShow() -> Form1 FormShow(): no such handler");
 }
 
-// What the reader admits, the Qt face puts on screen: every property of
-// every class reaches the object the face makes, and every event is one of
-// its signals. (The window's own description reads only through this table.)
 // A face that made a second component of a name would have the first freed
 // while its own tables still point at it: the form refuses the second.
 TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
@@ -99,12 +96,16 @@ TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
   EXPECT_EQ(kept->Name(), "MenuItem2");
 }
 
+// What the reader admits, the Qt face puts on screen: every property of
+// every class reaches the object the face makes, and every event is one of
+// its signals. (The window's own description reads only through this table.)
 TEST(FormDescription, QtFaceHonoursTheWholeVocabulary) {
   for (const vocabulary::Class& type : vocabulary::Classes()) {
     for (const vocabulary::Property& property : type.properties)
       EXPECT_TRUE(QtFaceHonours(type.kind, property.name)) << type.name << " " << property.name;
-    for (const std::string_view event : type.events)
-      EXPECT_TRUE(QtFaceRaises(type.kind, event)) << type.name << " " << event;
+    for (const vocabulary::Event event : type.events)
+      EXPECT_TRUE(QtFaceRaises(type.kind, vocabulary::EventName(event)))
+          << type.name << " " << vocabulary::EventName(event);
   }
 }
 
@@ -120,7 +121,7 @@ TEST_F(FormTest, BuildsTheDescriptionIntoTheFormItself) {
   EXPECT_TRUE(TestForm->CheckBox1->Checked());
   EXPECT_EQ(FaceObject<BevelWidget>(TestForm->Bevel1)->shape().toStdString(), "bsLeftLine");
   EXPECT_EQ(FaceObject<BevelWidget>(TestForm->Bevel1)->bevelStyle().toStdString(), "bsLowered");
-  EXPECT_EQ(window->borderStyle().toStdString(), "bsSingle");
+  EXPECT_FALSE(window->frame().sizeable) << "BorderStyle bsSingle";
   ASSERT_NE(window->menuBar(), nullptr);
   EXPECT_EQ(window->menuBar()->objectName().toStdString(), "MainMenu1");
 }
