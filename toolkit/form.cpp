@@ -11,7 +11,7 @@
 #include "toolkit/form_description.h"
 #include "toolkit/form_texts.h"
 
-bool RequireDerivedFormResource = false;
+bool RequireFormDescription = false;
 
 namespace {
 
@@ -51,7 +51,7 @@ void TForm::LoadFromFormDescription() {
   const std::string formClass = ClassName();
   const std::optional<std::string> text = FormDescriptionText(formClass);
   if (!text) {
-    if (RequireDerivedFormResource && typeid(*this) != typeid(TForm))
+    if (RequireFormDescription && typeid(*this) != typeid(TForm))
       throw EResNotFound("form resource of class " + formClass + " not found");
     BuildFormFace(*this, nullptr);
     return;

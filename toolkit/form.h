@@ -13,7 +13,7 @@
 
 // When true, a form class (other than TForm itself) without its own form
 // description fails to load instead of staying an empty window.
-extern bool RequireDerivedFormResource;
+extern bool RequireFormDescription;
 
 // The name a form class's description is kept under among the program's
 // resources, on every face: the class name in capitals ("TFORM1").
@@ -51,7 +51,7 @@ class TForm : public TComponent {
   TForm();
   ~TForm() override;
 
-  // Throws EResNotFound (see RequireDerivedFormResource), or
+  // Throws EResNotFound (see RequireFormDescription), or
   // std::runtime_error when the description cannot be read or names a
   // component, event or handler that does not exist.
   void LoadFromFormDescription();

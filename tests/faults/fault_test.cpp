@@ -324,7 +324,7 @@ class FaultTest : public QObject {
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   SeedFromClock();
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();
   FaultTest test;

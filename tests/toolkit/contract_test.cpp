@@ -79,19 +79,19 @@ namespace {
 template <class T>
 struct Created {
   Created() {
-    RequireDerivedFormResource = true;
+    RequireFormDescription = true;
     Application->CreateForm(form);
   }
   ~Created() {
     delete form;
-    RequireDerivedFormResource = false;
+    RequireFormDescription = false;
   }
   T* form = nullptr;
 };
 
 TEST(FaceContract, AMissingDescriptionIsAnErrorOnlyWhenRequired) {
   for (const bool required : {true, false}) {
-    RequireDerivedFormResource = required;
+    RequireFormDescription = required;
     TContractBareForm* form = nullptr;
     std::string message;
     try {
@@ -108,12 +108,12 @@ TEST(FaceContract, AMissingDescriptionIsAnErrorOnlyWhenRequired) {
       delete form;
     }
   }
-  RequireDerivedFormResource = false;
+  RequireFormDescription = false;
 }
 
 template <class T>
 std::string CreateFormError() {
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   T* form = nullptr;
   std::string message = "no error";
   try {
@@ -121,7 +121,7 @@ std::string CreateFormError() {
   } catch (const std::runtime_error& error) {
     message = error.what();
   }
-  RequireDerivedFormResource = false;
+  RequireFormDescription = false;
   EXPECT_EQ(form, nullptr) << message;
   delete form;
   return message;
@@ -231,7 +231,7 @@ TEST(FaceContract, ErrorBoxHandsOverTheMessageAndBothChoices) {
       "first line\nsecond line",
   };
   for (const char* message : kMessages) {
-    const HandedOverErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
+    const NativeErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
     EXPECT_EQ(box.title, "Toolkit Test") << message;
     EXPECT_EQ(box.message, message);
     EXPECT_TRUE(box.errorIcon) << message;

@@ -39,7 +39,7 @@ TEST(FormDescription, MissingDescriptionIsAnErrorOnlyWhenRequired) {
     bool throws;
   };
   for (const Case c : {Case{true, true}, Case{false, false}}) {
-    RequireDerivedFormResource = c.required;
+    RequireFormDescription = c.required;
     TNoDescriptionForm* form = nullptr;
     std::string message;
     try {
@@ -57,7 +57,7 @@ TEST(FormDescription, MissingDescriptionIsAnErrorOnlyWhenRequired) {
       delete form;
     }
   }
-  RequireDerivedFormResource = false;
+  RequireFormDescription = false;
 }
 
 // A binding that cannot be made fails the form, and the reference is emptied.

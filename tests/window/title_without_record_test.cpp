@@ -45,7 +45,7 @@ class TitleWithoutRecordTest : public QObject {
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();
   TitleWithoutRecordTest test;

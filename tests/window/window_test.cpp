@@ -918,7 +918,7 @@ class WindowTest : public QObject {
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();
   WindowTest test;

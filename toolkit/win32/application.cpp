@@ -145,10 +145,10 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
              : ErrorBoxChoice::Continue;
 }
 
-HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
+NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
   const ErrorTaskDialog dialog(box, nullptr);
   const TASKDIALOGCONFIG& config = dialog.Config();
-  HandedOverErrorBox seen;
+  NativeErrorBox seen;
   seen.title = Narrow(config.pszWindowTitle);
   seen.message = Narrow(config.pszContent);
   seen.errorIcon = config.pszMainIcon == TD_ERROR_ICON;
