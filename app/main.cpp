@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
 
   TApplication App(argc, argv);
   SeedFromClock();
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle(platform::Translate("Password Generator"));
   Application->Initialize();
   try {

@@ -95,7 +95,8 @@ class TEdit : public TControl {
 };
 
 // A whole-number field with up and down arrows. Its value follows its text
-// within [MinValue, MaxValue]; see the face for the rules in full.
+// within [MinValue, MaxValue]; toolkit/spin_edit_rules.h has the rules in
+// full, which both faces follow.
 class TSpinEdit : public TControl {
  public:
   using TControl::TControl;

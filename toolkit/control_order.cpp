@@ -10,8 +10,10 @@ std::string Text(const fd::Widget& widget, const char* name) {
   return fd::Get<std::string>(widget.properties, name).value_or(std::string());
 }
 
+using vocabulary::Kind;
+
 bool IsEdit(const fd::Widget& widget) {
-  return widget.className == "QLineEdit" || widget.className == "TSpinEdit";
+  return widget.kind == Kind::Edit || widget.kind == Kind::SpinEdit;
 }
 
 }  // namespace
@@ -20,7 +22,7 @@ std::vector<OrderedControl> ControlOrder(const std::vector<const fd::Widget*>& c
                                          const std::vector<std::string>& tabStops) {
   std::set<std::string> labelled;
   for (const fd::Widget* widget : controls)
-    if (widget->className == "QLabel") labelled.insert(Text(*widget, "buddy"));
+    if (widget->kind == Kind::Label) labelled.insert(Text(*widget, "buddy"));
 
   std::vector<OrderedControl> order;
   std::set<const fd::Widget*> ordered;
@@ -32,7 +34,7 @@ std::vector<OrderedControl> ControlOrder(const std::vector<const fd::Widget*>& c
   };
   for (const std::string& stop : tabStops) {
     for (const fd::Widget* widget : controls)
-      if (widget->className == "QLabel" && Text(*widget, "buddy") == stop) add(widget);
+      if (widget->kind == Kind::Label && Text(*widget, "buddy") == stop) add(widget);
     for (const fd::Widget* widget : controls)
       if (widget->name == stop) add(widget);
   }

@@ -58,7 +58,7 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box);
 
 // The error box as the face hands it to the system, read back from the native
 // box it builds for `box` without showing it: what the contract tests compare.
-struct HandedOverErrorBox {
+struct NativeErrorBox {
   std::string title;
   std::string message;
   bool errorIcon = false;
@@ -69,7 +69,7 @@ struct HandedOverErrorBox {
   std::string defaultChoice;
   std::string escapeChoice;
 };
-HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box);
+NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box);
 
 // ---- Forms
 

@@ -1,13 +1,17 @@
 #include "toolkit/form.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <typeinfo>
 
+#include "platform/quoted.h"
 #include "toolkit/application.h"
 #include "toolkit/face.h"
 #include "toolkit/form_description.h"
+#include "toolkit/form_texts.h"
 
-bool RequireDerivedFormResource = false;
+bool RequireFormDescription = false;
 
 namespace {
 
@@ -16,6 +20,14 @@ namespace {
 TForm* activeForm = nullptr;
 
 }  // namespace
+
+std::string FormResourceName(const std::string& formClass) {
+  std::string name = formClass;
+  // ASCII only, whatever the locale: a class name is an identifier.
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
 
 TForm::TForm() : TComponent(std::string(), MakeFormFace(*this)) {}
 
@@ -39,7 +51,7 @@ void TForm::LoadFromFormDescription() {
   const std::string formClass = ClassName();
   const std::optional<std::string> text = FormDescriptionText(formClass);
   if (!text) {
-    if (RequireDerivedFormResource && typeid(*this) != typeid(TForm))
+    if (RequireFormDescription && typeid(*this) != typeid(TForm))
       throw EResNotFound("form resource of class " + formClass + " not found");
     BuildFormFace(*this, nullptr);
     return;
@@ -52,6 +64,7 @@ void TForm::LoadFromFormDescription() {
                              " could not be read: " + error.what());
   }
   SetName(description.root.name);
+  TranslateTexts(description);
   BuildFormFace(*this, &description);
   BindComponents();
 }
@@ -67,8 +80,36 @@ const TNotifyEvent* TForm::MethodAddress(const std::string& name) const {
 }
 
 void TForm::InsertComponent(std::unique_ptr<TComponent> component) {
+  // The first of a name may be pointed at already (by a face's tables of
+  // controls and commands): it is kept, never replaced.
   const std::string name = component->Name();
-  components_[name] = std::move(component);
+  if (!components_.emplace(name, std::move(component)).second)
+    throw std::logic_error("form " + ClassName() + " has a component " +
+                           platform::Quoted(name, 40) + " already");
+}
+
+std::vector<TEventBinding> TForm::EventBindings(
+    const std::vector<form_description::Connection>& connections) {
+  std::vector<TEventBinding> bindings;
+  for (const form_description::Connection& c : connections) {
+    constexpr std::size_t kShown = 40;
+    const std::string described = "event binding " + platform::Escaped(c.sender, kShown) + " " +
+                                  platform::Escaped(c.signal, kShown) + " -> " +
+                                  platform::Escaped(c.receiver, kShown) + " " +
+                                  platform::Escaped(c.slot, kShown);
+    TComponent* sender = c.sender == Name() ? this : FindComponent(c.sender);
+    if (sender == nullptr || c.receiver != Name())
+      throw std::runtime_error(described + ": no such component");
+    // A handler is named as a slot without arguments, "FormShow()".
+    constexpr std::string_view kNoArguments = "()";
+    const TNotifyEvent* handler =
+        c.slot.size() > kNoArguments.size() && c.slot.ends_with(kNoArguments)
+            ? MethodAddress(c.slot.substr(0, c.slot.size() - kNoArguments.size()))
+            : nullptr;
+    if (handler == nullptr) throw std::runtime_error(described + ": no such handler");
+    bindings.push_back({sender, c.event, *handler});
+  }
+  return bindings;
 }
 
 std::string TForm::ComponentError(const std::string& form, const char* name,

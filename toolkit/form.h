@@ -5,12 +5,19 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "toolkit/components.h"
+#include "toolkit/form_description.h"
+#include "toolkit/vocabulary.h"
 
 // When true, a form class (other than TForm itself) without its own form
 // description fails to load instead of staying an empty window.
-extern bool RequireDerivedFormResource;
+extern bool RequireFormDescription;
+
+// The name a form class's description is kept under among the program's
+// resources, on every face: the class name in capitals ("TFORM1").
+std::string FormResourceName(const std::string& formClass);
 
 // A form class has no form description of its own.
 class EResNotFound : public std::runtime_error {
@@ -20,6 +27,14 @@ class EResNotFound : public std::runtime_error {
 
 // A handler bound to an event by the form description.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A connection of the description as a face makes it: the component that
+// raises the event (the form itself for its own) and the handler it calls.
+struct TEventBinding {
+  TComponent* sender;
+  vocabulary::Event event;
+  TNotifyEvent handler;
+};
 
 // A window built from its form description, found by the class name in
 // capitals ("TFORM1" for TForm1). The description creates the components,
@@ -36,7 +51,7 @@ class TForm : public TComponent {
   TForm();
   ~TForm() override;
 
-  // Throws EResNotFound (see RequireDerivedFormResource), or
+  // Throws EResNotFound (see RequireFormDescription), or
   // std::runtime_error when the description cannot be read or names a
   // component, event or handler that does not exist.
   void LoadFromFormDescription();
@@ -55,7 +70,13 @@ class TForm : public TComponent {
   TComponent* FindComponent(const std::string& name) const;
   // The handler published under that name, or nullptr.
   const TNotifyEvent* MethodAddress(const std::string& name) const;
-  // For the face, while it reads the description.
+  // For the face, once it has made the components: each connection with its
+  // sender and handler. Throws std::runtime_error naming a connection whose
+  // sender is no component or whose handler the class does not publish.
+  std::vector<TEventBinding> EventBindings(
+      const std::vector<form_description::Connection>& connections);
+  // For the face, while it reads the description. Throws std::logic_error
+  // for a second component of a name, which it frees; the first stays.
   void InsertComponent(std::unique_ptr<TComponent> component);
 
  protected:

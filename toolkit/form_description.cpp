@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/quoted.h"
-#include "toolkit/translation.h"
 #include "toolkit/vocabulary.h"
 #include "toolkit/xml_reader.h"
 
@@ -167,6 +166,16 @@ std::string_view KindName(vc::ValueKind kind) {
   return "a value";
 }
 
+// "bsSizeable, bsSingle" for a message.
+std::string Choices(const vc::Property& property) {
+  std::string list;
+  for (const std::string_view choice : property.choices) {
+    if (!list.empty()) list += ", ";
+    list += choice;
+  }
+  return list;
+}
+
 Value ReadValue(const xml::Element& value, const vc::Property& property) {
   const std::string& kind = value.name;
   auto expect = [&](bool matches) {
@@ -182,16 +191,18 @@ Value ReadValue(const xml::Element& value, const vc::Property& property) {
   switch (property.kind) {
     case vc::ValueKind::Text:
       expect(kind == "string" || kind == "cstring" || kind == "enum" || kind == "set");
-      // Spaces around a caption count; around a name or a word they do not.
       RequireNoChildren(value);
-      // What the window shows; a name or a path (notr="true") is no text to
-      // translate.
-      if (kind == "string") {
-        const std::string* untranslated = value.Attribute("notr");
-        return untranslated != nullptr && *untranslated == "true" ? value.text
-                                                                  : Translated(value.text);
+      {
+        // Spaces around a caption count; around a name or a word they do
+        // not. Texts stay as written: they are translated where they are
+        // shown, by the property's own word on it.
+        std::string text(kind == "string" ? std::string_view(value.text) : Trimmed(value.text));
+        if (!property.Admits(text))
+          Fail(value, "property " + std::string(property.name) + " holds " +
+                          platform::Quoted(text, kValueShown) + ", not " +
+                          (property.set ? "a list of " : "one of ") + Choices(property));
+        return text;
       }
-      return std::string(Trimmed(value.text));
     case vc::ValueKind::Number:
       expect(kind == "number");
       return Number(value, property.min, property.max);
@@ -235,6 +246,8 @@ struct Reader {
   };
   std::vector<Reference> references;
   std::vector<Action> actions;
+  // Each <addaction> by the entry it adds, with its line.
+  std::map<std::string, int> added;
 
   void Name(const std::string& name, const vc::Class& type, const xml::Element& where) {
     if (name.empty()) Fail(where, Tag(where.name) + " has an empty name");
@@ -309,6 +322,7 @@ struct Reader {
     if (type == nullptr || type->kind == vc::Kind::BoxLayout || type->kind == vc::Kind::MenuItem)
       Fail(element, "widget " + Shown(widget.name) + " is of class " + Shown(widget.className) +
                         ", which this program's forms do not use");
+    widget.kind = type->kind;
     if (parent == nullptr ? type->kind != vc::Kind::Form : !parent->Holds(type->kind))
       Fail(element, "a " + widget.className + " (" + Shown(widget.name) + ") cannot stand " +
                         (parent == nullptr ? std::string("as the form itself")
@@ -333,7 +347,12 @@ struct Reader {
         if (type->kind != vc::Kind::MainMenu && type->kind != vc::Kind::Menu)
           Fail(child, "<addaction> outside a menu");
         RequireNoChildren(child);
-        widget.addedActions.push_back(RequiredAttribute(child, "name"));
+        const std::string& entry = RequiredAttribute(child, "name");
+        // An entry stands in one place: a face would make it twice, or move it.
+        if (entry != "separator" && !added.emplace(entry, child.line).second)
+          Fail(child, "menu entry " + Shown(entry) + " added a second time (first on line " +
+                          std::to_string(added.at(entry)) + ")");
+        widget.addedActions.push_back(entry);
       } else if (child.name == "action") {
         if (type->kind != vc::Kind::Form) Fail(child, "<action> outside the window's own widget");
         ReadAction(child);
@@ -361,15 +380,17 @@ struct Reader {
     for (const Widget& child : widget.children) CheckMenus(child);
   }
 
-  void CheckConnection(const Connection& c, const std::string& rootName) const {
+  void CheckConnection(Connection& c, const std::string& rootName) const {
     const std::string described =
         Shown(c.sender) + " " + Shown(c.signal) + " -> " + Shown(c.receiver) + " " + Shown(c.slot);
     const auto sender = names.find(c.sender);
     if (sender == names.end())
       Fail(c.line, "connection " + described + ": no component " + Shown(c.sender));
-    if (!sender->second.type->Raises(c.signal))
+    const std::optional<vc::Event> event = sender->second.type->FindEvent(c.signal);
+    if (!event)
       Fail(c.line, "connection " + described + ": a " + std::string(sender->second.type->name) +
                        " raises no event " + Shown(c.signal));
+    c.event = *event;
     if (c.receiver != rootName)
       Fail(c.line,
            "connection " + described + ": handlers are the form's own, " + Shown(rootName) + "'s");
@@ -450,7 +471,7 @@ FormDescription Read(std::string_view text) {
            reference.what + " names " + Shown(reference.name) + ", no component of this form");
   for (const std::string& stop : form.tabStops)
     if (!reader.names.contains(stop)) Fail(ui, "tab stop " + Shown(stop) + " names no component");
-  for (const Connection& connection : form.connections)
+  for (Connection& connection : form.connections)
     reader.CheckConnection(connection, form.root.name);
   return form;
 }

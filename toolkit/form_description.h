@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "toolkit/vocabulary.h"
+
 // The window's form description (Designer's XML) read into plain values,
 // from which each face builds the window. Only what the vocabulary
 // (toolkit/vocabulary.h) holds is accepted: a class, property, event or
@@ -26,7 +28,8 @@ struct SizePolicy {
 };
 
 // <string>, <cstring>, <enum>, <set> give std::string (UTF-8, entities decoded;
-// <string/> is ""); <bool> gives bool; <number> gives int32_t; <rect>, <size>,
+// <string/> is ""; as written, untranslated; a choice one the vocabulary
+// lists); <bool> gives bool; <number> gives int32_t; <rect>, <size>,
 // <sizepolicy> their structs; <iconset> and <pixmap> give the std::string of
 // the picture's path (":/window/cycle.svg"). Each property must have the
 // shape the vocabulary gives it, and numbers stay within its bounds; a
@@ -40,10 +43,11 @@ struct Widget {
   std::string className;  // "QGroupBox", "TSpinEdit", ...
   std::string name;       // "GroupBox1"
   Properties properties;
-  std::vector<Widget> children;           // placed by their own geometry
-  std::vector<Layout> layouts;            // at most one in Designer files
-  std::vector<std::string> addedActions;  // <addaction name=...> in order
-  int line = 0;                           // where its <widget> opens
+  std::vector<Widget> children;                    // placed by their own geometry
+  std::vector<Layout> layouts;                     // at most one in Designer files
+  std::vector<std::string> addedActions;           // <addaction name=...> in order
+  int line = 0;                                    // where its <widget> opens
+  vocabulary::Kind kind = vocabulary::Kind::Form;  // what its class becomes
 };
 
 struct Layout {
@@ -61,6 +65,7 @@ struct Action {
 struct Connection {
   std::string sender, signal, receiver, slot;
   int line = 0;
+  vocabulary::Event event = vocabulary::Event::Show;  // what the signal names
 };
 
 struct FormDescription {

@@ -9,5 +9,6 @@ inline constexpr int kHintPauseMs = 500;
 inline constexpr int kHintBaseMs = 2500;
 inline constexpr int kHintPerCharacterMs = 200;
 
-// For UTF-8 text; characters count as the user sees them, not as code units.
+// For UTF-8 text; each code point counts as one character, not each byte (a
+// letter with a combining accent counts as two).
 int HintDisplayTime(std::string_view text);

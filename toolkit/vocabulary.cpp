@@ -2,29 +2,47 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace vocabulary {
 namespace {
 
 using V = ValueKind;
 
+constexpr Property Translatable(std::string_view name) {
+  return {.name = name, .kind = V::Text, .translatable = true};
+}
+constexpr Property Choice(std::string_view name, std::span<const std::string_view> choices,
+                          bool set = false) {
+  return {.name = name, .kind = V::Text, .choices = choices, .set = set};
+}
+
+// The choices the faces honour; any other is refused, not taken for the
+// default.
+constexpr std::string_view kBorderStyles[] = {"bsSizeable", "bsSingle"};
+constexpr std::string_view kBorderIcons[] = {"biSystemMenu", "biMinimize", "biMaximize"};
+constexpr std::string_view kPositions[] = {"poDesigned", "poScreenCenter"};
+constexpr std::string_view kBevelShapes[] = {"bsBox",        "bsFrame",    "bsTopLine",
+                                             "bsBottomLine", "bsLeftLine", "bsRightLine"};
+constexpr std::string_view kBevelStyles[] = {"bsLowered", "bsRaised"};
+
 constexpr Property kGeometry{"geometry", V::Rect};
 constexpr Property kEnabled{"enabled", V::Bool};
-constexpr Property kHint{"toolTip", V::Text};
-constexpr Property kAccessibleName{"accessibleName", V::Text};
+constexpr Property kHint = Translatable("toolTip");
+constexpr Property kAccessibleName = Translatable("accessibleName");
 // A label, check box or edit sizes itself to its text and font unless this
 // says false.
 constexpr Property kAutoSize{"AutoSize", V::Bool};
-constexpr Property kText{"text", V::Text};
-constexpr Property kTitle{"title", V::Text};
+constexpr Property kText = Translatable("text");
+constexpr Property kTitle = Translatable("title");
 
 constexpr Property kFormProperties[] = {
     kGeometry,
-    {"windowTitle", V::Text},
+    Translatable("windowTitle"),
     {"windowIcon", V::Picture},
-    {"BorderStyle", V::Text},
-    {"BorderIcons", V::Text},
-    {"Position", V::Text},
+    Choice("BorderStyle", kBorderStyles),
+    Choice("BorderIcons", kBorderIcons, /*set=*/true),
+    Choice("Position", kPositions),
 };
 constexpr Property kClientAreaProperties[] = {kGeometry};
 constexpr Property kBoxLayoutProperties[] = {
@@ -51,7 +69,8 @@ constexpr Property kCheckBoxProperties[] = {
 constexpr Property kEditProperties[] = {
     kGeometry, kText, kEnabled, kHint, kAccessibleName, kAutoSize,
 };
-// Bounds come before Value in a description: each is applied as it is read.
+// Bounds come before Value: a face applies properties in this table's order,
+// whatever the description's, so that the value is held to its own bounds.
 constexpr Property kSpinEditProperties[] = {
     kGeometry,
     kEnabled,
@@ -75,8 +94,8 @@ constexpr Property kImageProperties[] = {
 };
 constexpr Property kBevelProperties[] = {
     kGeometry,
-    {"Shape", V::Text},
-    {"Style", V::Text},
+    Choice("Shape", kBevelShapes),
+    Choice("Style", kBevelStyles),
 };
 constexpr Property kBitBtnProperties[] = {
     kGeometry,
@@ -95,11 +114,11 @@ constexpr Property kMainMenuProperties[] = {kGeometry};
 constexpr Property kMenuProperties[] = {kTitle};
 constexpr Property kMenuItemProperties[] = {kText};
 
-constexpr std::string_view kFormEvents[] = {"OnShow()", "OnActivate()"};
-constexpr std::string_view kCheckBoxEvents[] = {"toggled(bool)", "clicked()"};
-constexpr std::string_view kSpinEditEvents[] = {"OnChange()"};
-constexpr std::string_view kButtonEvents[] = {"clicked()"};
-constexpr std::string_view kMenuItemEvents[] = {"triggered()"};
+constexpr Event kFormEvents[] = {Event::Show, Event::Activate};
+constexpr Event kCheckBoxEvents[] = {Event::Toggled, Event::Clicked};
+constexpr Event kSpinEditEvents[] = {Event::Change};
+constexpr Event kButtonEvents[] = {Event::Clicked};
+constexpr Event kMenuItemEvents[] = {Event::Triggered};
 
 // The window holds its client area and menu bar; controls sit on the client
 // area or in a group box; a menu bar holds drop-downs.
@@ -122,7 +141,7 @@ const Class kClasses[] = {
     {"TBitBtn", Kind::BitBtn, kBitBtnProperties, kButtonEvents},
     {"QMenuBar", Kind::MainMenu, kMainMenuProperties, {}, kMenuBarChildren},
     {"QMenu", Kind::Menu, kMenuProperties, {}},
-    {kActionClass, Kind::MenuItem, kMenuItemProperties, kMenuItemEvents},
+    {"QAction", Kind::MenuItem, kMenuItemProperties, kMenuItemEvents},
 };
 
 }  // namespace
@@ -133,8 +152,53 @@ const Property* Class::FindProperty(std::string_view property) const {
   return found == properties.end() ? nullptr : &*found;
 }
 
-bool Class::Raises(std::string_view event) const {
-  return std::find(events.begin(), events.end(), event) != events.end();
+std::string_view EventName(Event event) {
+  switch (event) {
+    case Event::Show:
+      return "OnShow()";
+    case Event::Activate:
+      return "OnActivate()";
+    case Event::Toggled:
+      return "toggled(bool)";
+    case Event::Clicked:
+      return "clicked()";
+    case Event::Change:
+      return "OnChange()";
+    case Event::Triggered:
+      return "triggered()";
+  }
+  throw std::logic_error("an event without a name");
+}
+
+bool Property::Admits(std::string_view value) const {
+  if (choices.empty()) return true;
+  auto admitted = [&](std::string_view choice) {
+    return std::find(choices.begin(), choices.end(), choice) != choices.end();
+  };
+  if (!set) return admitted(value);
+  const std::vector<std::string_view> items = SetItems(value);
+  return std::all_of(items.begin(), items.end(), admitted);
+}
+
+// Split by hand: a string stream would link the C++ library's locales and
+// streams into the program and set them up in every start.
+std::vector<std::string_view> SetItems(std::string_view list) {
+  std::vector<std::string_view> items;
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    const std::string_view item = list.substr(0, comma);
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    const std::size_t first = item.find_first_not_of(' ');
+    if (first != std::string_view::npos)
+      items.push_back(item.substr(first, item.find_last_not_of(' ') - first + 1));
+  }
+  return items;
+}
+
+std::optional<Event> Class::FindEvent(std::string_view event) const {
+  for (const Event raised : events)
+    if (EventName(raised) == event) return raised;
+  return std::nullopt;
 }
 
 bool Class::Holds(Kind child) const {

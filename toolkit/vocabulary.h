@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // The closed set of what a form description may ask for: every class, the
 // component kind it becomes, the properties a face honours and the events it
@@ -28,6 +30,20 @@ enum class Kind {
   MenuItem,  // an <action>: a TMenuItem
 };
 
+// What a component can raise, each bound by the description's connections to
+// a handler of the form.
+enum class Event {
+  Show,       // the form: shown by the program
+  Activate,   // the form: became the application's active form
+  Toggled,    // a check box: its state changed
+  Clicked,    // a check box or button: pressed
+  Change,     // a spin edit: its value changed
+  Triggered,  // a menu entry: chosen
+};
+
+// The event as the description writes it, which is Qt's signal: "toggled(bool)".
+std::string_view EventName(Event event);
+
 // The shape a property's value must have, as the description writes it.
 enum class ValueKind {
   Text,        // <string>, <cstring>, <enum>, <set>
@@ -49,24 +65,37 @@ struct Property {
   ValueKind kind;
   int32_t min = INT32_MIN;  // for ValueKind::Number
   int32_t max = INT32_MAX;
+  // A text the user reads or hears, which each language translates (as
+  // po/form.its gives it to translators); else a name, a path or a choice.
+  bool translatable = false;
+  // For a choice of ValueKind::Text: the values it may hold, and whether it
+  // holds a comma-separated set of them rather than one.
+  std::span<const std::string_view> choices = {};
+  bool set = false;
+
+  // Whether `value` is one of the choices (or, for a set, a list of them);
+  // always true for a property without choices.
+  bool Admits(std::string_view value) const;
 };
 
 struct Class {
   std::string_view name;  // as the description writes it: "QCheckBox"
   Kind kind;
   std::span<const Property> properties;
-  std::span<const std::string_view> events;  // "toggled(bool)"
+  std::span<const Event> events;
   // The kinds of <widget> it may hold, and whether it may hold a <layout>.
   std::span<const Kind> children = {};
   bool holdsLayout = false;
 
   const Property* FindProperty(std::string_view property) const;
-  bool Raises(std::string_view event) const;
+  // The event the description names ("toggled(bool)"), if this class raises it.
+  std::optional<Event> FindEvent(std::string_view event) const;
   bool Holds(Kind child) const;
 };
 
-// An <action> has no class attribute; it is read as this class.
-inline constexpr std::string_view kActionClass = "QAction";
+// The items of a set's value ("biSystemMenu, biMinimize"), without the blanks
+// around them; an empty list is no item at all.
+std::vector<std::string_view> SetItems(std::string_view list);
 
 // Every class, in one table.
 std::span<const Class> Classes();

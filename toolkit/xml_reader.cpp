@@ -24,7 +24,7 @@ namespace {
 
 // A name or a piece of text as it goes into a message: a hostile input's
 // could be long, or hold characters that would break the message's line.
-std::string Quoted(std::string_view name) {
+std::string EscapedForMessage(std::string_view name) {
   constexpr std::size_t kShown = 40;
   return platform::Escaped(name, kShown);
 }
@@ -92,8 +92,9 @@ class Parser {
     Element root = ParseElement(1);
     Misc();
     if (!AtEnd())
-      Fail(line_, text_[pos_] == '<' ? "a second root element after </" + Quoted(root.name) + ">"
-                                     : "text after the root element");
+      Fail(line_, text_[pos_] == '<'
+                      ? "a second root element after </" + EscapedForMessage(root.name) + ">"
+                      : "text after the root element");
     return root;
   }
 
@@ -194,19 +195,20 @@ class Parser {
       while (at < std::size(kOrder) && kOrder[at] != key) ++at;
       if (at == std::size(kOrder)) {
         const bool known = key == "version" || key == "encoding" || key == "standalone";
-        Fail(line, known ? "the XML declaration gives " + Quoted(key) + " twice or out of order"
-                         : "the XML declaration has an unknown part " + Quoted(key));
+        Fail(line, known ? "the XML declaration gives " + EscapedForMessage(key) +
+                               " twice or out of order"
+                         : "the XML declaration has an unknown part " + EscapedForMessage(key));
       }
       next = at + 1;
       if (key == "version" && !IsVersionOne(value))
-        Fail(line, "the XML declaration's version " + Quoted(value) + " is not 1.x");
+        Fail(line, "the XML declaration's version " + EscapedForMessage(value) + " is not 1.x");
       if (key == "standalone" && value != "yes" && value != "no")
-        Fail(line, "standalone " + Quoted(value) + " is neither yes nor no");
+        Fail(line, "standalone " + EscapedForMessage(value) + " is neither yes nor no");
       if (key == "encoding") {
         std::string lower = value;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-        if (lower != "utf-8") Fail(line, "encoding " + Quoted(value) + " is not UTF-8");
+        if (lower != "utf-8") Fail(line, "encoding " + EscapedForMessage(value) + " is not UTF-8");
       }
     }
     if (pseudo.empty() || pseudo[0].first != "version")
@@ -222,19 +224,20 @@ class Parser {
   std::pair<std::string, std::string> AttributeAt() {
     std::string name = Name("an attribute name");
     SkipWhitespace();
-    Expect('=', "after attribute " + Quoted(name));
+    Expect('=', "after attribute " + EscapedForMessage(name));
     SkipWhitespace();
     const int line = line_;
     if (AtEnd() || (text_[pos_] != '"' && text_[pos_] != '\''))
-      Fail(line_, "the value of attribute " + Quoted(name) + " is not in quotes");
+      Fail(line_, "the value of attribute " + EscapedForMessage(name) + " is not in quotes");
     const char quote = text_[pos_];
     Advance(1);
     std::string value;
     for (;;) {
-      if (AtEnd()) Fail(line, "the value of attribute " + Quoted(name) + " is never closed");
+      if (AtEnd())
+        Fail(line, "the value of attribute " + EscapedForMessage(name) + " is never closed");
       const char c = text_[pos_];
       if (c == quote) break;
-      if (c == '<') Fail(line_, "'<' in the value of attribute " + Quoted(name));
+      if (c == '<') Fail(line_, "'<' in the value of attribute " + EscapedForMessage(name));
       if (c == '&') {
         Reference(value);
       } else {
@@ -269,15 +272,15 @@ class Parser {
         } else if (hex && d >= 'A' && d <= 'F') {
           digit = static_cast<uint32_t>(d - 'A' + 10);
         } else {
-          Fail(line,
-               "a malformed character reference " + Quoted(text_.substr(pos_, end - pos_ + 1)));
+          Fail(line, "a malformed character reference " +
+                         EscapedForMessage(text_.substr(pos_, end - pos_ + 1)));
         }
         // Past U+10FFFF no further digit can bring it back.
         value = std::min<uint32_t>(value * (hex ? 16 : 10) + digit, 0x110000);
       }
       if (end >= text_.size())
         Fail(line, "'&' that does not start a reference ending in ';' (write &amp;)");
-      const std::string written = Quoted(text_.substr(pos_, end - pos_ + 1));
+      const std::string written = EscapedForMessage(text_.substr(pos_, end - pos_ + 1));
       if (digits == 0) Fail(line, "an empty character reference " + written);
       if (!IsXmlChar(value)) Fail(line, written + " is not a character XML allows");
       platform::AppendUtf8(out, value);
@@ -290,7 +293,7 @@ class Parser {
     if (semicolon == std::string_view::npos || semicolon - pos_ > kLongest)
       Fail(line, "'&' that does not start a reference ending in ';' (write &amp;)");
     const std::string_view body = text_.substr(pos_ + 1, semicolon - pos_ - 1);
-    const std::string written = Quoted(text_.substr(pos_, semicolon - pos_ + 1));
+    const std::string written = EscapedForMessage(text_.substr(pos_, semicolon - pos_ + 1));
     if (body.empty()) {
       Fail(line, "an empty reference " + written);
     } else if (body == "lt") {
@@ -321,17 +324,19 @@ class Parser {
     for (;;) {
       const bool spaced = SkipWhitespace();
       if (AtEnd())
-        Fail(element.line, "the start tag <" + Quoted(element.name) + " is never closed");
+        Fail(element.line,
+             "the start tag <" + EscapedForMessage(element.name) + " is never closed");
       if (StartsWith("/>")) {
         Advance(2);
         return element;
       }
       if (text_[pos_] == '>') break;
       if (!spaced)
-        Fail(line_, "expected whitespace before an attribute of <" + Quoted(element.name) + ">");
+        Fail(line_, "expected whitespace before an attribute of <" +
+                        EscapedForMessage(element.name) + ">");
       auto attribute = AttributeAt();
       if (!seen.insert(attribute.first).second)
-        Fail(line_, "attribute " + Quoted(attribute.first) + " given twice");
+        Fail(line_, "attribute " + EscapedForMessage(attribute.first) + " given twice");
       element.attributes.push_back(std::move(attribute));
     }
     Advance(1);
@@ -341,7 +346,8 @@ class Parser {
 
   void Content(Element& element, int depth) {
     for (;;) {
-      if (AtEnd()) Fail(element.line, "<" + Quoted(element.name) + "> opened here is never closed");
+      if (AtEnd())
+        Fail(element.line, "<" + EscapedForMessage(element.name) + "> opened here is never closed");
       const char c = text_[pos_];
       if (c == '&') {
         Reference(element.text);
@@ -354,10 +360,11 @@ class Parser {
         Advance(2);
         const std::string name = Name("an element name after '</'");
         SkipWhitespace();
-        Expect('>', "to end the end tag </" + Quoted(name));
+        Expect('>', "to end the end tag </" + EscapedForMessage(name));
         if (name != element.name)
-          Fail(line, "</" + Quoted(name) + "> closes <" + Quoted(element.name) +
-                         "> opened on line " + std::to_string(element.line));
+          Fail(line, "</" + EscapedForMessage(name) + "> closes <" +
+                         EscapedForMessage(element.name) + "> opened on line " +
+                         std::to_string(element.line));
         return;
       } else if (StartsWith("<!--")) {
         Comment();

@@ -450,7 +450,7 @@ close_window() {
   [ "$EXIT_CODE" -eq 0 ] || fail "closing the window ended the program with exit code $EXIT_CODE"
 }
 
-# Another system's way to run the program (tests/windows/wine.sh: under
+# Another system's way to run the program (tests/wine/wine.sh: under
 # wine), replacing some of the functions above.
 if [ -n "${PG_E2E_PLATFORM_LIB:-}" ]; then
   source "$PG_E2E_PLATFORM_LIB"

@@ -326,7 +326,7 @@ int main(int argc, char** argv) {
   QtApplication::headlessAllowed = true;
   TApplication app(argc, argv);
   SeedFromClock();
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();
   FaultTest test;

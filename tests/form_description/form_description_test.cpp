@@ -7,6 +7,7 @@
 #include <string>
 
 #include "expect_error.h"
+#include "toolkit/vocabulary.h"
 
 namespace fd = form_description;
 
@@ -93,6 +94,7 @@ TEST(FormDescription, ReadsTheWindowsForm) {
   EXPECT_EQ(change.signal, "OnChange()");
   EXPECT_EQ(change.receiver, "Form1");
   EXPECT_EQ(change.slot, "SpinEdit1Change()");
+  EXPECT_EQ(change.event, vocabulary::Event::Change);
   EXPECT_EQ(form.connections[7].slot, "MenuItem2Click()");
 }
 
@@ -152,6 +154,45 @@ std::string FormAround(const std::string& body) {
   return "<ui><class>F</class><widget class=\"QMainWindow\" name=\"W\">"
          "<widget class=\"QWidget\" name=\"C\">\n" +
          body + "</widget></widget></ui>";
+}
+
+// A choice holds one of the values the faces honour (a set, a list of them);
+// a misspelt one is refused, not taken for the default. Identifiers and
+// texts are kept as written: the reader translates nothing.
+TEST(FormDescription, ChoicesAreCheckedAndTextsKeptAsWritten) {
+  auto form = [](const std::string& rootProperty, const std::string& bevelProperty) {
+    return "<ui><class>F</class><widget class=\"QMainWindow\" name=\"W\">\n" + rootProperty +
+           "\n<widget class=\"QWidget\" name=\"C\"><widget class=\"TBevel\" name=\"B\">\n" +
+           bevelProperty + "</widget></widget></widget></ui>";
+  };
+  auto property = [](const char* name, const char* value) {
+    return std::string("<property name=\"") + name + "\"><string>" + value + "</string></property>";
+  };
+  const RefusedCase kCases[] = {
+      {"a misspelt border style", form(property("BorderStyle", "bsSingel"), ""),
+       "line 2: property BorderStyle holds 'bsSingel', not one of bsSizeable, bsSingle"},
+      {"a position of another program", form(property("Position", "poDefault"), ""),
+       "line 2: property Position holds 'poDefault', not one of poDesigned, poScreenCenter"},
+      {"an icon outside the set", form(property("BorderIcons", "biSystemMenu,biHelp"), ""),
+       "line 2: property BorderIcons holds 'biSystemMenu,biHelp', not a list of biSystemMenu, "
+       "biMinimize, biMaximize"},
+      {"a bevel shape no face draws", form("", property("Shape", "bsSpacer")),
+       "line 4: property Shape holds 'bsSpacer', not one of bsBox"},
+      {"a bevel style in lower case", form("", property("Style", "bslowered")),
+       "line 4: property Style holds 'bslowered', not one of bsLowered, bsRaised"},
+  };
+  for (const auto& c : kCases) {
+    ExpectErrorSaying<fd::ReadError>(
+        c.what, [&] { fd::Read(c.body); }, c.message);
+  }
+  const fd::FormDescription read =
+      fd::Read(form(property("BorderIcons", " biSystemMenu , biMinimize") +
+                        property("windowTitle", "Password Generator"),
+                    property("Shape", "bsLeftLine")));
+  EXPECT_EQ(fd::Get<std::string>(read.root.properties, "BorderIcons"),
+            " biSystemMenu , biMinimize");
+  EXPECT_EQ(fd::Get<std::string>(read.root.properties, "windowTitle"), "Password Generator");
+  EXPECT_EQ(fd::FindWidget(read.root, "B")->kind, vocabulary::Kind::Bevel);
 }
 
 TEST(FormDescription, RefusesValuesOfTheWrongShape) {
@@ -325,6 +366,20 @@ TEST(FormDescription, RefusesReferencesToWhatIsNotThere) {
   ExpectErrorSaying<fd::ReadError>(
       "a menu entry that is not there", [&] { fd::Read(unknownEntry); },
       "menu 'Help' adds 'Other', which is no QAction of this form");
+
+  // An entry added twice, to one menu or to the bar, would be made twice.
+  struct Twice {
+    const char* what;
+    std::string name;
+  };
+  for (const Twice& c : {Twice{"an action", "About"}, Twice{"a drop-down", "Help"}}) {
+    const std::string added = "<addaction name=\"" + c.name + "\"/>";
+    std::string twice = form("");
+    twice.replace(twice.find(added), added.size(), added + "\n" + added);
+    ExpectErrorSaying<fd::ReadError>(
+        c.what, [&] { fd::Read(twice); },
+        "line 2: menu entry '" + c.name + "' added a second time (first on line 1)");
+  }
 }
 
 TEST(FormDescription, RefusesWhatIsNotAForm) {

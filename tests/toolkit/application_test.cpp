@@ -136,14 +136,14 @@ TEST_F(ErrorBoxTest, TitleIsNotTheDisplayName) {
 class RunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RequireDerivedFormResource = true;
+    RequireFormDescription = true;
     Application->CreateForm(TestForm);
     ASSERT_EQ(Application->MainForm(), TestForm);
   }
   void TearDown() override {
     delete TestForm;
     TestForm = nullptr;
-    RequireDerivedFormResource = false;
+    RequireFormDescription = false;
   }
 };
 

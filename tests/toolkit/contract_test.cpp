@@ -83,19 +83,19 @@ namespace {
 template <class T>
 struct Created {
   Created() {
-    RequireDerivedFormResource = true;
+    RequireFormDescription = true;
     Application->CreateForm(form);
   }
   ~Created() {
     delete form;
-    RequireDerivedFormResource = false;
+    RequireFormDescription = false;
   }
   T* form = nullptr;
 };
 
 TEST(FaceContract, AMissingDescriptionIsAnErrorOnlyWhenRequired) {
   for (const bool required : {true, false}) {
-    RequireDerivedFormResource = required;
+    RequireFormDescription = required;
     TContractBareForm* form = nullptr;
     std::string message;
     try {
@@ -112,12 +112,12 @@ TEST(FaceContract, AMissingDescriptionIsAnErrorOnlyWhenRequired) {
       delete form;
     }
   }
-  RequireDerivedFormResource = false;
+  RequireFormDescription = false;
 }
 
 template <class T>
 std::string CreateFormError() {
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   T* form = nullptr;
   std::string message = "no error";
   try {
@@ -125,7 +125,7 @@ std::string CreateFormError() {
   } catch (const std::runtime_error& error) {
     message = error.what();
   }
-  RequireDerivedFormResource = false;
+  RequireFormDescription = false;
   EXPECT_EQ(form, nullptr) << message;
   delete form;
   return message;
@@ -237,7 +237,7 @@ TEST(FaceContract, ErrorBoxHandsOverTheMessageAndBothChoices) {
       "cannot read '<img src=\"/tmp/x.png\"><a href=\"file:///etc/passwd\">list</a>'",
   };
   for (const char* message : kMessages) {
-    const HandedOverErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
+    const NativeErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
     EXPECT_EQ(box.title, "Toolkit Test") << message;
     EXPECT_EQ(box.message, message);
     EXPECT_TRUE(box.errorIcon) << message;

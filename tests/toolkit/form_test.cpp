@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ TEST(FormDescription, MissingDescriptionIsAnErrorOnlyWhenRequired) {
     bool throws;
   };
   for (const Case c : {Case{true, true}, Case{false, false}}) {
-    RequireDerivedFormResource = c.required;
+    RequireFormDescription = c.required;
     TNoDescriptionForm* form = nullptr;
     std::string message;
     try {
@@ -55,7 +57,7 @@ TEST(FormDescription, MissingDescriptionIsAnErrorOnlyWhenRequired) {
       delete form;
     }
   }
-  RequireDerivedFormResource = false;
+  RequireFormDescription = false;
 }
 
 // A binding that cannot be made fails the form, and the reference is emptied.
@@ -79,6 +81,21 @@ TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
       "event binding Form1 OnShow() -> Form1 FormShow(): no such handler");
 }
 
+// A face that made a second component of a name would have the first freed
+// while its own tables still point at it: the form refuses the second.
+TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
+  TForm form;
+  std::unique_ptr<TComponent> first =
+      MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{});
+  const TComponent* kept = first.get();
+  form.InsertComponent(std::move(first));
+  EXPECT_THROW(form.InsertComponent(
+                   MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{})),
+               std::logic_error);
+  EXPECT_EQ(form.FindComponent("MenuItem2"), kept);
+  EXPECT_EQ(kept->Name(), "MenuItem2");
+}
+
 // What the reader admits, the Qt face puts on screen: every property of
 // every class reaches the object the face makes, and every event is one of
 // its signals. (The window's own description reads only through this table.)
@@ -86,8 +103,9 @@ TEST(FormDescription, QtFaceHonoursTheWholeVocabulary) {
   for (const vocabulary::Class& type : vocabulary::Classes()) {
     for (const vocabulary::Property& property : type.properties)
       EXPECT_TRUE(QtFaceHonours(type.kind, property.name)) << type.name << " " << property.name;
-    for (const std::string_view event : type.events)
-      EXPECT_TRUE(QtFaceRaises(type.kind, event)) << type.name << " " << event;
+    for (const vocabulary::Event event : type.events)
+      EXPECT_TRUE(QtFaceRaises(type.kind, vocabulary::EventName(event)))
+          << type.name << " " << vocabulary::EventName(event);
   }
 }
 
@@ -103,7 +121,7 @@ TEST_F(FormTest, BuildsTheDescriptionIntoTheFormItself) {
   EXPECT_TRUE(TestForm->CheckBox1->Checked());
   EXPECT_EQ(FaceObject<BevelWidget>(TestForm->Bevel1)->shape().toStdString(), "bsLeftLine");
   EXPECT_EQ(FaceObject<BevelWidget>(TestForm->Bevel1)->bevelStyle().toStdString(), "bsLowered");
-  EXPECT_EQ(window->borderStyle().toStdString(), "bsSingle");
+  EXPECT_FALSE(window->frame().sizeable) << "BorderStyle bsSingle";
   ASSERT_NE(window->menuBar(), nullptr);
   EXPECT_EQ(window->menuBar()->objectName().toStdString(), "MainMenu1");
 }

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "toolkit/qt/centring.h"
 
 namespace {
 
@@ -198,27 +195,6 @@ TEST(SessionChecksTest, OneLineSaysWhyNoWindowCanBeShown) {
         tried.push_back(*attempt);
     EXPECT_EQ(NoWindowSystemMessage(tried, c.env), c.line) << c.name;
   }
-}
-
-TEST(CentringTest, FramedWindowIsCentredWhateverThePlatformReports) {
-  struct Case {
-    const char* name;
-    QSize size;
-    QMargins frame;
-    QPoint want;
-  };
-  const QRect screen(0, 0, 1280, 1024);
-  const Case kCases[] = {
-      {"ordinary frame", {535, 313}, {1, 20, 1, 1}, {371, 345}},
-      {"no frame known", {535, 313}, {}, {372, 355}},
-      {"frame larger than the screen",
-       {535, 313},
-       {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
-       {372, 355}},
-      {"negative frame", {535, 313}, {-5, -5, -5, -5}, {372, 355}},
-      {"window of the largest size", {INT_MAX, INT_MAX}, {1, 20, 1, 1}, {-1073741184, -1073741322}},
-  };
-  for (const Case& c : kCases) EXPECT_EQ(CentredTopLeft(screen, c.size, c.frame), c.want) << c.name;
 }
 
 }  // namespace

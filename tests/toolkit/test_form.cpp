@@ -10,7 +10,7 @@
 TTestForm* TestForm = nullptr;
 
 void TestFormFixture::SetUp() {
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->CreateForm(TestForm);
   if (!shown_) return;
   TestForm->Window()->show();
@@ -20,7 +20,7 @@ void TestFormFixture::SetUp() {
 void TestFormFixture::TearDown() {
   delete TestForm;
   TestForm = nullptr;
-  RequireDerivedFormResource = false;
+  RequireFormDescription = false;
 }
 
 TTestForm::TTestForm() {

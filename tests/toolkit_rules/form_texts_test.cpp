@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "platform/message_catalog.h"
 #include "platform/translation.h"
 #include "toolkit/form_description.h"
+#include "toolkit/form_texts.h"
+#include "toolkit/vocabulary.h"
 
 namespace {
 
@@ -23,12 +27,33 @@ FormDescription ReadWindowForm() {
   return form_description::Read(xml.str());
 }
 
-// The properties whose texts a user reads or hears, as po/form.its gives
-// them to translators.
+// The names of the properties whose texts a user reads or hears.
+std::set<std::string> TranslatableProperties() {
+  std::set<std::string> names;
+  for (const vocabulary::Class& type : vocabulary::Classes())
+    for (const vocabulary::Property& property : type.properties)
+      if (property.translatable) names.emplace(property.name);
+  return names;
+}
+
 bool IsText(const std::string& property) {
-  return property == "text" || property == "title" || property == "toolTip" ||
-         property == "windowTitle" || property == "accessibleName" ||
-         property == "accessibleDescription";
+  return TranslatableProperties().contains(property);
+}
+
+// The translators get from po/form.its exactly the texts the program
+// translates: its rule names the same properties the vocabulary marks.
+TEST(FormTexts, TranslatorsGetWhatTheVocabularyTranslates) {
+  std::ifstream file(PG_FORM_ITS);
+  ASSERT_TRUE(file) << PG_FORM_ITS;
+  std::set<std::string> given;
+  for (std::string line; std::getline(file, line);) {
+    if (line.find("translate=\"yes\"") == std::string::npos) continue;
+    const std::regex name("@name='([A-Za-z]+)'");
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), name); m != std::sregex_iterator();
+         ++m)
+      given.insert((*m)[1]);
+  }
+  EXPECT_EQ(given, TranslatableProperties());
 }
 
 // Calls `visit` with each widget's and action's name and properties, the
@@ -50,7 +75,8 @@ void ForEachProperties(
 }
 
 // Every catalog translates every text of the window, and no other text of
-// the form changes: names, enumerations and pictures' paths stay.
+// the form changes: names, enumerations and pictures' paths stay. The
+// reader itself translates nothing.
 TEST(FormTexts, EveryLanguageTranslatesEveryTextAndNothingElse) {
   platform::UseCatalog(std::nullopt, "");
   const FormDescription original = ReadWindowForm();
@@ -61,7 +87,8 @@ TEST(FormTexts, EveryLanguageTranslatesEveryTextAndNothingElse) {
     const auto catalog = platform::MessageCatalog::Parse(*bytes);
     ASSERT_TRUE(catalog) << lang;
     platform::UseCatalog(platform::MessageCatalog::Parse(*bytes), lang);
-    const FormDescription translated = ReadWindowForm();
+    FormDescription translated = ReadWindowForm();
+    TranslateTexts(translated);
     int texts = 0;
     ForEachProperties(
         original, translated,

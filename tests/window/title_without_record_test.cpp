@@ -47,7 +47,7 @@ class TitleWithoutRecordTest : public QObject {
 int main(int argc, char** argv) {
   QtApplication::headlessAllowed = true;
   TApplication app(argc, argv);
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();
   TitleWithoutRecordTest test;

@@ -964,7 +964,7 @@ class WindowTest : public QObject {
 int main(int argc, char** argv) {
   QtApplication::headlessAllowed = true;
   TApplication app(argc, argv);
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();
   WindowTest test;

@@ -209,9 +209,9 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
              : ErrorBoxChoice::Continue;
 }
 
-HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
+NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
   const std::unique_ptr<QMessageBox> made = MakeErrorBox(box, nullptr);
-  HandedOverErrorBox seen;
+  NativeErrorBox seen;
   seen.title = made->windowTitle().toStdString();
   seen.message = made->text().toStdString();
   seen.errorIcon = made->icon() == QMessageBox::Critical;

@@ -3,54 +3,32 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/quoted.h"
 #include "toolkit/application.h"
-
-namespace {
-
-QObject* FindByName(QObject* root, const std::string& name) {
-  const QString qName = QString::fromStdString(name);
-  if (root->objectName() == qName) return root;
-  return root->findChild<QObject*>(qName);
-}
-
-// The binding as the error box shows it: its names come from the description.
-std::string Describe(const form_description::Connection& binding) {
-  constexpr std::size_t kShown = 40;
-  return platform::Escaped(binding.sender, kShown) + " " +
-         platform::Escaped(binding.signal, kShown) + " -> " +
-         platform::Escaped(binding.receiver, kShown) + " " +
-         platform::Escaped(binding.slot, kShown);
-}
-
-}  // namespace
+#include "toolkit/qt/face.h"
+#include "toolkit/vocabulary.h"
 
 void BindEvents(QObject* root, TForm* form,
-                const std::vector<form_description::Connection>& bindings) {
-  for (const form_description::Connection& binding : bindings) {
-    QObject* sender = FindByName(root, binding.sender);
-    if (sender == nullptr || QString::fromStdString(binding.receiver) != root->objectName())
-      throw std::runtime_error("event binding " + Describe(binding) + ": no such component");
-    const int signalIndex = sender->metaObject()->indexOfSignal(
-        QMetaObject::normalizedSignature(binding.signal.c_str()).constData());
+                const std::vector<form_description::Connection>& connections) {
+  for (TEventBinding& binding : form->EventBindings(connections)) {
+    QObject* sender = binding.sender == form ? root : FaceObject(binding.sender);
+    const std::string_view event = vocabulary::EventName(binding.event);
+    const int signalIndex = sender == nullptr
+                                ? -1
+                                : sender->metaObject()->indexOfSignal(
+                                      QMetaObject::normalizedSignature(std::string(event).c_str()));
+    // The contract tests hold every event of the vocabulary to a signal.
     if (signalIndex < 0)
-      throw std::runtime_error("event binding " + Describe(binding) + ": no such event");
-    const QMetaMethod signal = sender->metaObject()->method(signalIndex);
-
+      throw std::logic_error("the Qt face has no signal " + std::string(event) + " for " +
+                             platform::Quoted(binding.sender->Name(), 40));
     // Handlers take the sender only; the event's own arguments are not passed.
-    const std::string& slot = binding.slot;
-    const TNotifyEvent* handler =
-        slot.ends_with("()") ? form->MethodAddress(slot.substr(0, slot.size() - 2)) : nullptr;
-    if (handler == nullptr)
-      throw std::runtime_error("event binding " + Describe(binding) + ": no such handler");
-    TObject* senderComponent =
-        sender == root ? static_cast<TObject*>(form) : form->FindComponent(binding.sender);
-    auto* call = new THandlerCall(senderComponent, *handler, root);
+    auto* call = new THandlerCall(binding.sender, std::move(binding.handler), root);
     const QMetaMethod callSlot =
         call->metaObject()->method(call->metaObject()->indexOfSlot("call()"));
-    QObject::connect(sender, signal, call, callSlot);
+    QObject::connect(sender, sender->metaObject()->method(signalIndex), call, callSlot);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_builder.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/window_frame.h"
 
 FormWindow* FaceWindow(const TForm* form) {
   return FaceObject<FormWindow>(form);
@@ -26,7 +27,7 @@ void TFaceObjectDeleter::operator()(TFaceObject* face) const {
 }
 
 std::optional<std::string> FormDescriptionText(const std::string& formClass) {
-  QFile description(FormWindow::FormResourceName(QString::fromStdString(formClass)));
+  QFile description(FormWindow::FormResourceName(formClass));
   if (!description.open(QIODevice::ReadOnly)) return std::nullopt;
   return description.readAll().toStdString();
 }
@@ -39,7 +40,7 @@ void BuildFormFace(TForm& form, const form_description::FormDescription* descrip
         MakeComponent(kind, object->objectName().toStdString(), new TFaceObject{object}));
   });
   BindEvents(window, &form, description->connections);
-  window->adaptLayout();
+  window->adaptLayout(WindowFrameOf(description->root));
 }
 
 TFaceObject* MakeFormFace(TForm& form) {

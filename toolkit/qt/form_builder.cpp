@@ -70,6 +70,8 @@ const ControlKind kControlKinds[] = {
 // warning lent to screen readers), or handled here.
 constexpr std::string_view kDynamic[] = {"AutoSize", "accessibleDescriptionFor"};
 constexpr std::string_view kHandledHere[] = {"geometry", "buddy"};
+// The window's frame and first place, which the core reads (WindowFrameOf).
+constexpr std::string_view kFrame[] = {"BorderStyle", "BorderIcons", "Position"};
 
 template <std::size_t N>
 bool Contains(const std::string_view (&list)[N], std::string_view name) {
@@ -217,6 +219,8 @@ class Builder {
         static_cast<QWidget&>(object).setGeometry(r.x, r.y, r.width, r.height);
       } else if (key == "buddy") {
         buddies_.emplace_back(qobject_cast<QLabel*>(&object), std::get<std::string>(*value));
+      } else if (Contains(kFrame, property.name)) {
+        continue;
       } else if (Contains(kDynamic, property.name)) {
         object.setProperty(key.c_str(), ToVariant(*value, property.kind, QMetaProperty()));
       } else {
@@ -259,7 +263,9 @@ std::unique_ptr<QObject> Probe(vc::Kind kind) {
 }  // namespace
 
 bool QtFaceHonours(vc::Kind kind, std::string_view property) {
-  if (Contains(kDynamic, property) || Contains(kHandledHere, property)) return true;
+  if (Contains(kDynamic, property) || Contains(kHandledHere, property) ||
+      Contains(kFrame, property))
+    return true;
   if (kind == vc::Kind::BoxLayout) {
     constexpr std::string_view kLayoutProperties[] = {"spacing", "leftMargin", "topMargin",
                                                       "rightMargin", "bottomMargin"};

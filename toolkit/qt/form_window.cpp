@@ -17,7 +17,6 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
-#include "toolkit/qt/centring.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/icon_name.h"
 #include "toolkit/qt/image.h"
@@ -70,11 +69,12 @@ FormWindow::~FormWindow() {
   }
 }
 
-QString FormWindow::FormResourceName(const QString& formClass) {
-  return QStringLiteral(":/forms/%1.ui").arg(formClass.toUpper());
+QString FormWindow::FormResourceName(const std::string& formClass) {
+  return QStringLiteral(":/forms/%1.ui").arg(QString::fromStdString(::FormResourceName(formClass)));
 }
 
-void FormWindow::adaptLayout() {
+void FormWindow::adaptLayout(const WindowFrame& frame) {
+  frame_ = frame;
   ensurePolished();
   applyGroupBoxOffsets();
   applyAutoSize();
@@ -114,24 +114,18 @@ void FormWindow::applyAutoSize() {
 }
 
 void FormWindow::applyBorder() {
-  if (borderStyle_ == QLatin1String("bsSingle")) setFixedSize(size());
+  if (!frame_.sizeable) setFixedSize(size());
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  for (const QString& icon : borderIcons_.split(u',', Qt::SkipEmptyParts)) {
-    const QString name = icon.trimmed();
-    if (name == QLatin1String("biSystemMenu"))
-      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    else if (name == QLatin1String("biMinimize"))
-      flags |= Qt::WindowMinimizeButtonHint;
-    else if (name == QLatin1String("biMaximize"))
-      flags |= Qt::WindowMaximizeButtonHint;
-  }
+  if (frame_.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (frame_.minimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (frame_.maximize) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
 }
 
 void FormWindow::setVisible(bool visible) {
   if (visible && !placed_) {
     placed_ = true;
-    if (position_ == QLatin1String("poScreenCenter")) centreOnScreen();
+    if (frame_.centred) centreOnScreen();
   }
   QMainWindow::setVisible(visible);
   // Task bars that name an entry by its icon name show the application, not
@@ -148,7 +142,12 @@ void FormWindow::centreOnScreen() {
   // knows them before the window is mapped (elsewhere they count as zero).
   create();
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  move(CentredTopLeft(screen->availableGeometry(), size(), frame));
+  const QRect area = screen->availableGeometry();
+  const ScreenPoint corner =
+      CentredTopLeft(form_description::Rect{area.x(), area.y(), area.width(), area.height()},
+                     form_description::Size{width(), height()},
+                     FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()});
+  move(corner.x, corner.y);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

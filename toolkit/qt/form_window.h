@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+#include <string>
+
+#include "toolkit/window_frame.h"
 
 class TForm;
 
@@ -11,12 +14,9 @@ class TForm;
 // description's <connections> are made by the form (see event_binding.h),
 // once every control has its stored state, so no handler runs while loading.
 //
-// Properties a description may set on its root:
-//   BorderStyle  "bsSizeable" (default) or "bsSingle" (fixed size)
-//   BorderIcons  comma-separated of biSystemMenu, biMinimize, biMaximize
-//                (default all three)
-//   Position     "poDesigned" (default) or "poScreenCenter" (centred on its
-//                screen's available area when first shown)
+// Its frame and first place are the core's (toolkit/window_frame.h): a fixed
+// size, the title bar's icons, centred on its screen's available area when
+// first shown.
 //
 // After loading, the stored numbers are adapted to the font in use:
 //   1. The central widget's stored size is the client area; the window gets it
@@ -28,9 +28,6 @@ class TForm;
 //      dynamic property AutoSize=false on a control keeps its stored size.
 class FormWindow : public QMainWindow {
   Q_OBJECT
-  Q_PROPERTY(QString BorderStyle READ borderStyle WRITE setBorderStyle)
-  Q_PROPERTY(QString BorderIcons READ borderIcons WRITE setBorderIcons)
-  Q_PROPERTY(QString Position READ position WRITE setPosition)
 
  public:
   // The form it stands behind, which records its activations; none for a
@@ -39,18 +36,14 @@ class FormWindow : public QMainWindow {
   // Wipes the text of each edit field: any of them may hold a password.
   ~FormWindow() override;
 
-  // Adapts the stored numbers to the font in use, as said above.
-  void adaptLayout();
+  // Adapts the stored numbers to the font in use, as said above, and frames
+  // the window as `frame` says.
+  void adaptLayout(const WindowFrame& frame);
 
   // ":/forms/TFORM1.ui" for TForm1.
-  static QString FormResourceName(const QString& formClass);
+  static QString FormResourceName(const std::string& formClass);
 
-  QString borderStyle() const { return borderStyle_; }
-  void setBorderStyle(const QString& style) { borderStyle_ = style; }
-  QString borderIcons() const { return borderIcons_; }
-  void setBorderIcons(const QString& icons) { borderIcons_ = icons; }
-  QString position() const { return position_; }
-  void setPosition(const QString& position) { position_ = position; }
+  const WindowFrame& frame() const { return frame_; }
 
   void setVisible(bool visible) override;
 
@@ -74,9 +67,7 @@ class FormWindow : public QMainWindow {
   void applyBorder();
   void centreOnScreen();
 
-  QString borderStyle_ = QStringLiteral("bsSizeable");
-  QString borderIcons_ = QStringLiteral("biSystemMenu,biMinimize,biMaximize");
-  QString position_ = QStringLiteral("poDesigned");
+  WindowFrame frame_;
   TForm* form_;
   bool placed_ = false;
 };

@@ -10,7 +10,9 @@ class QLineEdit;
 // An integer edit field with up/down arrows at its right end, keeping
 // TSpinEdit's value rules (toolkit/spin_edit_rules.h).
 //
-// Bounds must precede Value in a .ui: properties are set in file order.
+// Its bounds are set before its Value whatever order a description writes
+// them in: the builder applies properties in the vocabulary's order
+// (toolkit/vocabulary.cpp), which lists the bounds first.
 //
 // Qt's accessibility layer reads and sets a spin box through the properties
 // value, minimum and maximum, as QSpinBox names them; they are the same

@@ -31,7 +31,7 @@ constexpr int kEndProgramButton = 101;
 
 HWND MainWindow() {
   const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
-  return main != nullptr ? main->Face()->form->Handle() : nullptr;
+  return main != nullptr ? main->Face()->formWindow->Handle() : nullptr;
 }
 
 // The window a box belongs to: the main form once it is on screen.
@@ -112,7 +112,7 @@ int RunMessageLoop() {
     // the description's tab order.
     HWND form = GetAncestor(message.hwnd, GA_ROOT);
     const TForm* active = TForm::ActiveForm();
-    if (form != nullptr && active != nullptr && form == active->Face()->form->Handle() &&
+    if (form != nullptr && active != nullptr && form == active->Face()->formWindow->Handle() &&
         IsDialogMessageW(form, &message))
       continue;
     TranslateMessage(&message);
@@ -138,10 +138,10 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
              : ErrorBoxChoice::Continue;
 }
 
-HandedOverErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
+NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
   const ErrorTaskDialog dialog(box, nullptr);
   const TASKDIALOGCONFIG& config = dialog.Config();
-  HandedOverErrorBox seen;
+  NativeErrorBox seen;
   seen.title = Narrow(config.pszWindowTitle);
   seen.message = Narrow(config.pszContent);
   seen.errorIcon = config.pszMainIcon == TD_ERROR_ICON;

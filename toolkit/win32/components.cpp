@@ -34,7 +34,7 @@ bool TCheckBox::Checked() const {
 void TCheckBox::SetChecked(bool checked) {
   if (checked == Checked()) return;
   SendMessageW(Face()->window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-  RaiseEvent(Face(), "toggled(bool)");
+  RaiseEvent(Face(), vocabulary::Event::Toggled);
 }
 
 std::string TEdit::Text() const {
@@ -73,9 +73,9 @@ void TSpinEdit::SetMaxValue(int32_t value) {
 }
 
 void TBitBtn::Click() {
-  if (IsWindowEnabled(Face()->window)) RaiseEvent(Face(), "clicked()");
+  if (IsWindowEnabled(Face()->window)) RaiseEvent(Face(), vocabulary::Event::Clicked);
 }
 
 void TMenuItem::Click() {
-  if (Face()->command != 0) RaiseEvent(Face(), "triggered()");
+  if (Face()->command != 0) RaiseEvent(Face(), vocabulary::Event::Triggered);
 }

@@ -14,7 +14,7 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
 TFaceObject::TFaceObject() = default;
 TFaceObject::~TFaceObject() = default;
 
-void RaiseEvent(TFaceObject* face, const std::string& event) {
+void RaiseEvent(TFaceObject* face, vocabulary::Event event) {
   const auto found = face->events.find(event);
   if (found == face->events.end()) return;
   // A handler may rebind nothing, but may free nothing either: a copy keeps

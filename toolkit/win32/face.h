@@ -10,27 +10,26 @@
 
 #include "toolkit/components.h"
 #include "toolkit/spin_edit_rules.h"
+#include "toolkit/vocabulary.h"
 #include "toolkit/win32/handles.h"
 
 class FormWindow;
 
 // What stands behind a component in the Win32 face: its window (for a spin
 // edit, the edit beside its arrows) or its menu entry, and the handlers the
-// form description bound to its events, by the event's name there.
+// form description bound to its events.
 struct TFaceObject {
   HWND window = nullptr;
   HWND upDown = nullptr;
   HMENU menu = nullptr;  // a drop-down menu, or the menu bar
   UINT command = 0;      // a menu command
   UniqueIcon icon;       // the picture it shows
-  std::map<std::string, std::vector<std::function<void()>>> events;
+  std::map<vocabulary::Event, std::vector<std::function<void()>>> events;
   SpinEditRules spin;
   // While the face itself rewrites a spin edit's text.
   bool rewriting = false;
-  std::unique_ptr<FormWindow> form;
-  // The class the description gave it ("QCheckBox"), or "QAction" for a menu
-  // command; it decides which events it has.
-  std::string className;
+  // A form's: its window.
+  std::unique_ptr<FormWindow> formWindow;
   // A picture that describes another control to screen readers while it is
   // shown: that control's window, and what it says (the picture's hint).
   HWND describes = nullptr;
@@ -48,7 +47,7 @@ struct TFaceObject {
 
 // Runs the handlers bound to the event; an exception escaping one is reported
 // by the application here, never thrown through Windows' own frames.
-void RaiseEvent(TFaceObject* face, const std::string& event);
+void RaiseEvent(TFaceObject* face, vocabulary::Event event);
 
 // UTF-8 to the UTF-16 that Windows takes, and back.
 std::wstring Wide(const std::string& text);

@@ -1,7 +1,6 @@
 // The Win32 face of TForm: a FormWindow built from the description found as
 // the executable's raw-data resource named by the class in capitals.
 
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +18,8 @@ namespace {
 
 // The description's bytes, or nothing when the program carries none.
 std::optional<std::string_view> FormResource(const std::string& formClass) {
-  std::string name = formClass;
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, Wide(name).c_str(), RT_RCDATA);
+  HRSRC found = FindResourceW(module, Wide(FormResourceName(formClass)).c_str(), RT_RCDATA);
   if (found == nullptr) return std::nullopt;
   const void* bytes = LockResource(LoadResource(module, found));
   if (bytes == nullptr) return std::nullopt;
@@ -42,7 +39,7 @@ std::optional<std::string> FormDescriptionText(const std::string& formClass) {
 }
 
 void BuildFormFace(TForm& form, const form_description::FormDescription* description) {
-  FormWindow& window = *form.Face()->form;
+  FormWindow& window = *form.Face()->formWindow;
   if (description == nullptr)
     window.CreateEmpty();
   else
@@ -51,23 +48,23 @@ void BuildFormFace(TForm& form, const form_description::FormDescription* descrip
 
 TFaceObject* MakeFormFace(TForm& form) {
   auto face = std::make_unique<TFaceObject>();
-  face->form = std::make_unique<FormWindow>(&form);
+  face->formWindow = std::make_unique<FormWindow>(&form);
   return face.release();
 }
 
 void DestroyFormFace(TForm& form) {
   // The window goes before the components its procedure reaches.
-  form.Face()->form.reset();
+  form.Face()->formWindow.reset();
 }
 
 void ShowFormFace(TForm& form) {
-  form.Face()->form->Show();
+  form.Face()->formWindow->Show();
 }
 
 std::string TForm::Caption() const {
-  return WindowText(Face()->form->Handle());
+  return WindowText(Face()->formWindow->Handle());
 }
 
 void TForm::SetCaption(const std::string& caption) {
-  SetWindowTextUtf8(Face()->form->Handle(), caption);
+  SetWindowTextUtf8(Face()->formWindow->Handle(), caption);
 }

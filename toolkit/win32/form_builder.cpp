@@ -51,13 +51,6 @@ constexpr int kHintMaxWidth = 400;
 
 using vocabulary::Kind;
 
-// What the description's class makes; the reader has refused any other.
-Kind KindOf(const fd::Widget& widget) {
-  const vocabulary::Class* known = vocabulary::FindClass(widget.className);
-  if (known == nullptr) throw std::runtime_error("no component of class " + widget.className);
-  return known->kind;
-}
-
 std::string Text(const fd::Properties& properties, const char* name) {
   return fd::Get<std::string>(properties, name).value_or(std::string());
 }
@@ -83,7 +76,7 @@ void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
     for (const fd::Widget& child : parent.children) {
       const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
       const RECT place = Rect(origin.x + g.x, origin.y + g.y, g.width, g.height);
-      if (KindOf(child) != Kind::GroupBox) {
+      if (child.kind != Kind::GroupBox) {
         controls.push_back({&child, place});
         continue;
       }
@@ -115,7 +108,7 @@ void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
       const fd::Widget& item = layout.items[i];
       const BoxRect& r = rects[i];
       const RECT place = Rect(r.x, r.y, r.width, r.height);
-      if (KindOf(item) == Kind::GroupBox) {
+      if (item.kind == Kind::GroupBox) {
         groupBoxes.push_back({&item, place});
         placeChildren(placeChildren, item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
       } else {
@@ -128,7 +121,7 @@ void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
 // Labels and check boxes take the room their text needs in the form's font.
 void FitToText(std::vector<Placed>& controls, HDC dc, int textHeight) {
   for (Placed& p : controls) {
-    const Kind kind = KindOf(*p.widget);
+    const Kind kind = p.widget->kind;
     if (kind != Kind::Label && kind != Kind::CheckBox) continue;
     if (!fd::Get<bool>(p.widget->properties, "AutoSize").value_or(true)) continue;
     const std::wstring text = Wide(Text(p.widget->properties, "text"));
@@ -173,13 +166,13 @@ struct ControlSite {
 };
 
 void RaiseClicked(TFaceObject& face, UINT code) {
-  if (code == BN_CLICKED) RaiseEvent(&face, "clicked()");
+  if (code == BN_CLICKED) RaiseEvent(&face, vocabulary::Event::Clicked);
 }
 
 void RaiseToggled(TFaceObject& face, UINT code) {
   if (code != BN_CLICKED) return;
-  RaiseEvent(&face, "toggled(bool)");
-  RaiseEvent(&face, "clicked()");
+  RaiseEvent(&face, vocabulary::Event::Toggled);
+  RaiseEvent(&face, vocabulary::Event::Clicked);
 }
 
 void FollowSpinEditText(TFaceObject& face, UINT code) {
@@ -332,7 +325,7 @@ class Builder {
   void LendDescription(const fd::Widget& widget);
   void BuildMenu(const fd::FormDescription& description, const fd::Widget& menuBar);
   void AddHint(HWND control, const std::string& text);
-  void BindEvents(const std::vector<fd::Connection>& connections, const std::string& rootName);
+  void BindEvents(const std::vector<fd::Connection>& connections);
 
   TForm& form_;
   HWND window_;
@@ -372,7 +365,7 @@ void Builder::Build(const fd::FormDescription& description, const FormFrame& fra
   // Last, beneath the controls they frame.
   for (const Placed& p : groupBoxes) CreateControl(*p.widget, p.place);
   for (const Placed& p : placed) LendDescription(*p.widget);
-  BindEvents(description.connections, description.root.name);
+  BindEvents(description.connections);
 }
 
 void Builder::LendDescription(const fd::Widget& widget) {
@@ -404,16 +397,12 @@ void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
 }
 
 void Builder::CreateControl(const fd::Widget& widget, RECT place) {
-  const vocabulary::Class* known = vocabulary::FindClass(widget.className);
-  const auto kind = known == nullptr
-                        ? std::end(kControlKinds)
-                        : std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
-                                       [&](const ControlKind& k) { return k.kind == known->kind; });
+  const auto kind = std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
+                                 [&](const ControlKind& k) { return k.kind == widget.kind; });
   if (kind == std::end(kControlKinds))
     throw std::runtime_error("form description of class " + form_.ClassName() +
                              " could not be read: no control of class " + widget.className);
   auto face = std::make_unique<TFaceObject>();
-  face->className = widget.className;
   ControlSite site{widget, place, *face, window_, nextControl_++};
   kind->create(site);
   const HWND control = face->window;
@@ -425,14 +414,15 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   // The label before an edit names it by the Windows convention; the
   // property services say it once more, to readers that ask them.
   const std::string accessibleName = Text(widget.properties, "accessibleName");
-  if (!accessibleName.empty() && KindOf(widget) != Kind::Image)
+  if (!accessibleName.empty() && widget.kind != Kind::Image)
     Annotations().SetName(control, accessibleName);
   const std::string hint = Text(widget.properties, "toolTip");
   if (!hint.empty()) AddHint(control, hint);
-  controls_.byWindow[control] = face.get();
-  if (face->upDown != nullptr) controls_.byWindow[face->upDown] = face.get();
-  TFaceObject* raw = face.release();
-  form_.InsertComponent(MakeComponent(kind->kind, widget.name, raw));
+  // Held by the form before the table points at it, as a menu entry is.
+  TFaceObject* made = face.get();
+  form_.InsertComponent(MakeComponent(kind->kind, widget.name, face.release()));
+  controls_.byWindow[control] = made;
+  if (made->upDown != nullptr) controls_.byWindow[made->upDown] = made;
 }
 
 void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget& menuBar) {
@@ -442,8 +432,7 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
                              std::to_string(GetLastError()));
   auto barFace = std::make_unique<TFaceObject>();
   barFace->menu = bar.get();
-  barFace->className = menuBar.className;
-  form_.InsertComponent(std::make_unique<TMainMenu>(menuBar.name, barFace.release()));
+  form_.InsertComponent(MakeComponent(Kind::MainMenu, menuBar.name, barFace.release()));
   UINT next = kFirstCommand;
   auto addActions = [&](HMENU menu, const fd::Widget& owner) {
     for (const std::string& name : owner.addedActions) {
@@ -457,13 +446,15 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
       auto face = std::make_unique<TFaceObject>();
       face->menu = menu;
       face->command = next++;
-      face->className = std::string(vocabulary::kActionClass);
       if (!AppendMenuW(menu, MF_STRING, face->command,
                        Wide(Text(action->properties, "text")).c_str()))
         throw std::runtime_error("the menu entry " + name + " could not be made: error " +
                                  std::to_string(GetLastError()));
-      controls_.byCommand[face->command] = face.get();
-      form_.InsertComponent(std::make_unique<TMenuItem>(name, face.release()));
+      // The form holds the component before the table points at it: a
+      // second entry of the name is refused there, never left dangling here.
+      TFaceObject* entry = face.get();
+      form_.InsertComponent(MakeComponent(Kind::MenuItem, name, face.release()));
+      controls_.byCommand[entry->command] = entry;
     }
   };
   for (const std::string& name : menuBar.addedActions) {
@@ -477,14 +468,13 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
     addActions(popup.get(), *sub);
     auto face = std::make_unique<TFaceObject>();
     face->menu = popup.get();
-    face->className = sub->className;
     if (!AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
                      Wide(Text(sub->properties, "title")).c_str()))
       throw std::runtime_error("the menu " + name + " could not be added: error " +
                                std::to_string(GetLastError()));
     // The bar owns it now.
     popup.release();
-    form_.InsertComponent(std::make_unique<TMenuItem>(name, face.release()));
+    form_.InsertComponent(MakeComponent(Kind::Menu, name, face.release()));
   }
   if (!SetMenu(window_, bar.get()))
     throw std::runtime_error("the menu bar could not be set: error " +
@@ -516,28 +506,11 @@ void Builder::AddHint(HWND control, const std::string& text) {
   SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, kHintMaxWidth);
 }
 
-void Builder::BindEvents(const std::vector<fd::Connection>& connections,
-                         const std::string& rootName) {
-  for (const fd::Connection& c : connections) {
-    const std::string described =
-        "event binding " + c.sender + " " + c.signal + " -> " + c.receiver + " " + c.slot;
-    TComponent* sender = c.sender == rootName ? &form_ : form_.FindComponent(c.sender);
-    if (sender == nullptr || c.receiver != rootName)
-      throw std::runtime_error(described + ": no such component");
-    TFaceObject* face = sender->Face();
-    const vocabulary::Class* known = sender == &form_ ? &vocabulary::ClassOf(Kind::Form)
-                                                      : vocabulary::FindClass(face->className);
-    if (known == nullptr || !known->Raises(c.signal))
-      throw std::runtime_error(described + ": no such event");
-    // A handler is named as a slot without arguments, "FormShow()".
-    constexpr std::string_view kNoArguments = "()";
-    const TNotifyEvent* handler =
-        c.slot.size() > kNoArguments.size() && c.slot.ends_with(kNoArguments)
-            ? form_.MethodAddress(c.slot.substr(0, c.slot.size() - kNoArguments.size()))
-            : nullptr;
-    if (handler == nullptr) throw std::runtime_error(described + ": no such handler");
+void Builder::BindEvents(const std::vector<fd::Connection>& connections) {
+  for (TEventBinding& binding : form_.EventBindings(connections)) {
     // Handlers take the sender only; the event's own arguments are not passed.
-    face->events[c.signal].push_back([call = *handler, sender] { call(sender); });
+    binding.sender->Face()->events[binding.event].push_back(
+        [call = std::move(binding.handler), sender = binding.sender] { call(sender); });
   }
 }
 
@@ -546,9 +519,9 @@ void Builder::BindEvents(const std::vector<fd::Connection>& connections,
 FormFrame FrameOf(const fd::FormDescription& description) {
   FormFrame frame;
   for (const fd::Widget& child : description.root.children) {
-    if (KindOf(child) == Kind::MainMenu)
+    if (child.kind == Kind::MainMenu)
       frame.menuBar = &child;
-    else if (KindOf(child) == Kind::ClientArea && frame.clientArea == nullptr)
+    else if (child.kind == Kind::ClientArea && frame.clientArea == nullptr)
       frame.clientArea = &child;
   }
   if (frame.clientArea != nullptr) {

@@ -3,9 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <set>
 #include <stdexcept>
-#include <string_view>
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
@@ -13,6 +11,7 @@
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/pictures.h"
 #include "toolkit/win32/spin_edit.h"
+#include "toolkit/window_frame.h"
 
 namespace fd = form_description;
 
@@ -22,22 +21,6 @@ namespace {
 // an owner's minimising or restoring gives SW_PARENTCLOSING or
 // SW_PARENTOPENING instead.
 constexpr LPARAM kShownByProgram = 0;
-
-// The border icons the description lists, each by its exact name.
-// Split by hand: a string stream would link the C++ library's locales and
-// streams into the program and set them up in every start.
-std::set<std::string> BorderIcons(std::string_view list) {
-  std::set<std::string> icons;
-  while (!list.empty()) {
-    const size_t comma = list.find(',');
-    const std::string_view item = list.substr(0, comma);
-    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
-    const size_t first = item.find_first_not_of(' ');
-    if (first == std::string_view::npos) continue;
-    icons.emplace(item.substr(first, item.find_last_not_of(' ') - first + 1));
-  }
-  return icons;
-}
 
 }  // namespace
 
@@ -71,15 +54,12 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
     throw std::runtime_error("the window class " + form_->ClassName() +
                              " could not be registered: error " + std::to_string(GetLastError()));
 
-  borderStyle_ = fd::Get<std::string>(root.properties, "BorderStyle").value_or(borderStyle_);
-  borderIcons_ = fd::Get<std::string>(root.properties, "BorderIcons").value_or(borderIcons_);
-  position_ = fd::Get<std::string>(root.properties, "Position").value_or(position_);
+  frame_ = WindowFrameOf(root);
   DWORD style = WS_OVERLAPPED | WS_CAPTION;
-  if (borderStyle_ != "bsSingle") style |= WS_THICKFRAME;
-  const std::set<std::string> icons = BorderIcons(borderIcons_);
-  if (icons.contains("biSystemMenu")) style |= WS_SYSMENU;
-  if (icons.contains("biMinimize")) style |= WS_MINIMIZEBOX;
-  if (icons.contains("biMaximize")) style |= WS_MAXIMIZEBOX;
+  if (frame_.sizeable) style |= WS_THICKFRAME;
+  if (frame_.systemMenu) style |= WS_SYSMENU;
+  if (frame_.minimize) style |= WS_MINIMIZEBOX;
+  if (frame_.maximize) style |= WS_MAXIMIZEBOX;
   RECT outer{0, 0, client.cx, client.cy};
   AdjustWindowRectEx(&outer, style, withMenu ? TRUE : FALSE, 0);
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
@@ -122,14 +102,16 @@ void FormWindow::Build(const fd::FormDescription& description) {
 void FormWindow::Show() {
   if (!placed_) {
     placed_ = true;
-    if (position_ == "poScreenCenter") {
+    if (frame_.centred) {
       RECT work{};
       SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+      // The window's rectangle holds its frame already.
       RECT outer{};
       GetWindowRect(window_, &outer);
-      const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-      SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                   work.top + (work.bottom - work.top - height) / 2, 0, 0,
+      const ScreenPoint corner = CentredTopLeft(
+          fd::Rect{work.left, work.top, work.right - work.left, work.bottom - work.top},
+          fd::Size{outer.right - outer.left, outer.bottom - outer.top}, FrameMargins{});
+      SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
@@ -180,7 +162,7 @@ LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       if (lParam == kShownByProgram) {
         if (IsMainForm()) application_window::FollowMainForm(wParam != FALSE, Application->Title());
-        if (wParam != FALSE) RaiseEvent(form_->Face(), "OnShow()");
+        if (wParam != FALSE) RaiseEvent(form_->Face(), vocabulary::Event::Show);
       }
       break;
     case WM_SYSCOMMAND:
@@ -223,7 +205,7 @@ void FormWindow::Activated(WPARAM wParam, [[maybe_unused]] LPARAM lParam) {
     if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
     return;
   }
-  if (form_->RecordActivation()) RaiseEvent(form_->Face(), "OnActivate()");
+  if (form_->RecordActivation()) RaiseEvent(form_->Face(), vocabulary::Event::Activate);
   if (focus_ == nullptr || !IsWindow(focus_)) focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
   // A minimised window is activated too; its focus waits for the restore.
   const bool minimised = GET_WM_ACTIVATE_FMINIMIZED(wParam, lParam) != FALSE;
@@ -239,7 +221,7 @@ void FormWindow::Command(WPARAM wParam, LPARAM lParam) {
   const HWND control = GET_WM_COMMAND_HWND(wParam, lParam);
   if (control == nullptr) {
     const auto found = controls_.byCommand.find(GET_WM_COMMAND_ID(wParam, lParam));
-    if (found != controls_.byCommand.end()) RaiseEvent(found->second, "triggered()");
+    if (found != controls_.byCommand.end()) RaiseEvent(found->second, vocabulary::Event::Triggered);
     return;
   }
   const auto found = controls_.byWindow.find(control);

@@ -7,6 +7,7 @@
 #include "toolkit/form_description.h"
 #include "toolkit/win32/form_builder.h"
 #include "toolkit/win32/handles.h"
+#include "toolkit/window_frame.h"
 
 class TForm;
 struct TFaceObject;
@@ -15,8 +16,7 @@ struct TFaceObject;
 // icon, border, position, the client area's size), filled by the form
 // builder, and run by its window procedure, which turns Windows' messages
 // into the components' events.
-// Properties of the root: BorderStyle bsSizeable/bsSingle, BorderIcons
-// biSystemMenu,biMinimize,biMaximize, Position poDesigned/poScreenCenter.
+// Its frame and first place are the core's (toolkit/window_frame.h).
 class FormWindow {
  public:
   explicit FormWindow(TForm* form);
@@ -50,9 +50,7 @@ class FormWindow {
   UniqueIcon largeIcon_;
   FormControls controls_;
   std::wstring className_;
-  std::string borderStyle_ = "bsSizeable";
-  std::string borderIcons_ = "biSystemMenu,biMinimize,biMaximize";
-  std::string position_ = "poDesigned";
+  WindowFrame frame_;
   HWND focus_ = nullptr;
   bool placed_ = false;
   bool closing_ = false;

@@ -71,7 +71,7 @@ void SpinEditTextChanged(TFaceObject* face) {
   if (face->rewriting) return;
   face->spin.FollowText(WindowText(face->window), DecimalSeparator());
   ShowPosition(face);
-  RaiseEvent(face, "OnChange()");
+  RaiseEvent(face, vocabulary::Event::Change);
 }
 
 LRESULT SpinEditStepped(TFaceObject* face, const NMUPDOWN& step) {
@@ -89,5 +89,5 @@ void RewriteSpinEdit(TFaceObject* face, int32_t value) {
   SetWindowTextUtf8(face->window, text);
   face->rewriting = false;
   face->spin.FollowText(text, DecimalSeparator());
-  RaiseEvent(face, "OnChange()");
+  RaiseEvent(face, vocabulary::Event::Change);
 }

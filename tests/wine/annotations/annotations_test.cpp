@@ -47,7 +47,7 @@ class Recorder final : public AccessibleAnnotations {
 class AnnotationsTest : public testing::Test {
  protected:
   void SetUp() override {
-    RequireDerivedFormResource = true;
+    RequireFormDescription = true;
     ReplaceAnnotations(&recorder);
     application.Initialize();
   }

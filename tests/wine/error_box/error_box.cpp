@@ -37,7 +37,7 @@ TTestForm* TestForm = nullptr;
 
 int main(int argc, char** argv) {
   TApplication App(argc, argv);
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   Application->SetTitle("Error Box Test");
   Application->Initialize();
   try {

@@ -1,5 +1,5 @@
 # Runs the end-to-end tests' program under wine: sourced by tests/e2e/lib.sh
-# when PG_E2E_PLATFORM_LIB names it (tests/windows/lib.sh does so), after its
+# when PG_E2E_PLATFORM_LIB names it (tests/wine/lib.sh does so), after its
 # own functions, some of which it replaces. The display, window manager, keys
 # and clipboard stay lib.sh's; the program runs under wine on the test's own
 # display, with a wine server of its own. The probe, a small Windows program

@@ -167,7 +167,7 @@ TEST(Captions, FitTheirControls) {
       << "the window is not in the language the system asks for";
   TForm1* form = nullptr;
   Application->CreateForm(form);
-  const HWND window = form->Face()->form->Handle();
+  const HWND window = form->Face()->formWindow->Handle();
   const std::optional<std::string> text = FormDescriptionText("TForm1");
   ASSERT_TRUE(text);
   const fd::FormDescription description = fd::Read(*text);
