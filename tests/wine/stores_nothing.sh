@@ -57,9 +57,11 @@ keys_of() { grep -ho '^\[[^]]*\]' "$@" | LC_ALL=C sort -u; }
 new_keys=$(LC_ALL=C comm -13 <(keys_of "$BASE_PREFIX"/*.reg) <(keys_of "$WORK"/prefix/*.reg))
 # Keys wine makes of its own as wineboot refreshes the test's prefix, whatever
 # the program: its own settings under Software\Wine (the menu builder's) and
-# the services' RunServices key. They are named here; every other new key is
-# the program's.
+# the services' RunServices key; and the display adapter's class key, whose
+# driver date wine's display driver writes again on every new display. They
+# are named here; every other new key or value is the program's.
 WINE_OWN='^\[Software\\\\Wine\\\\|^\[Software\\\\(Wow6432Node\\\\)?Microsoft\\\\Windows\\\\CurrentVersion\\\\RunServices\]$'
+WINE_OWN+='|^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\[{]4D36E968-E325-11CE-BFC1-08002BE10318[}]\\\\'
 printf '%s\n' "$new_keys" | sed '/^$/d; s/^/   new key: /'
 programs_keys=$(grep -vE "$WINE_OWN" <<<"$new_keys" | sed '/^$/d' || true)
 [ -z "$programs_keys" ] || fail "the program left registry keys: $(tr '\n' ' ' <<<"$programs_keys")"
