@@ -270,7 +270,7 @@ TEST(FaceContract, ErrorBoxHandsOverTheChoicesInTheUsersLanguage) {
   ASSERT_FALSE(goOn.empty() || end.empty()) << "the Spanish catalog lacks the choices";
   ASSERT_NE(end, "End program") << "a choice the catalog leaves English proves nothing";
   platform::UseCatalog(std::move(catalog), "es");
-  const HandedOverErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor("disco lleno"));
+  const NativeErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor("disco lleno"));
   platform::UseCatalog(std::nullopt, "");
   EXPECT_EQ(box.choices, (std::vector<std::string>{goOn, end}));
   EXPECT_EQ(box.defaultChoice, goOn);
