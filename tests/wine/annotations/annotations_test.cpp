@@ -76,7 +76,7 @@ TEST_F(AnnotationsTest, APictureDescribesItsControlWhileShown) {
 // The services, and COM with them, cost every start; only a reader asking a
 // control for its accessible object brings them in.
 TEST(AnnotationServicesTest, StartWhenAReaderFirstAsks) {
-  RequireDerivedFormResource = true;
+  RequireFormDescription = true;
   int argc = 0;
   TApplication application{argc, nullptr};
   application.Initialize();
