@@ -241,8 +241,9 @@ TEST(ParseArgumentsTest, CharacterRulesAndPassphrases) {
        "-\xE2\x80\xA2-",
        false,
        "my words.txt"},
-      // A combining mark inside the separator has its own character to join.
-      {{"-w", "2", "--separator=-\xCC\x81-"}, "", false, false, 2, "-\xCC\x81-", false, ""},
+      // A combining mark inside the separator has its own character to join
+      // (one that normalization leaves alone: see the refusals for U+0301).
+      {{"-w", "2", "--separator=-\xCC\xB6-"}, "", false, false, 2, "-\xCC\xB6-", false, ""},
   };
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);
@@ -291,6 +292,9 @@ TEST(ParseArgumentsTest, CharacterRulesAndPassphrasesRefuseWhatCannotBe) {
       {{"-w", "3", "--separator", "\xCC\x81"},
        "--separator: begins with U+0301, a combining mark, which would join the character "
        "before it"},
+      {{"-w", "3", "--separator", "-\xCC\x81-"},
+       "--separator holds U+0301, which may change when Unicode text is normalized (NFC): write "
+       "the text in composed form"},
       {{"-w", "3", "--separator", "\xE0\xA4\xBE-"},
        "--separator: begins with U+093E, a combining mark, which would join the character "
        "before it"},

@@ -101,8 +101,8 @@ TEST(WordListTest, TextThatNormalizationCouldChangeIsRefused) {
       // A mark at the start would join the word before it; marks out of
       // their order would be sorted (dot below, 220, goes before acute, 230).
       {"ok\n\xCC\x81x\n",
-       "--wordlist: line 2 holds U+0301, which may change when Unicode text is normalized (NFC): "
-       "write the word in composed form"},
+       "--wordlist: line 2: begins with U+0301, a combining mark, which would join the character "
+       "before it"},
       {"x\xCC\x96\xCC\x80\nok\n",
        "--wordlist: line 1 holds U+0300, which may change when Unicode text is normalized (NFC): "
        "write the word in composed form"},
