@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,16 +39,26 @@ TEST(ErrorText, FollowsOnlyTheLanguageOfTheCatalogInUse) {
   WriteLibcCatalog(folder / "de", "Kein Platz\x1b]0;pwned\x07 frei");
   WriteLibcCatalog(folder / "x", "CRAFTED");
   ASSERT_NE(bindtextdomain("libc", folder.c_str()), nullptr);
-  // A locale that is not C, in which the C library follows LANGUAGE.
+  // A locale that is not C, in which Debian 12's C library follows LANGUAGE;
+  // Debian 13's treats C.UTF-8 as C and gives English there. The German
+  // reason is expected where the C library itself gives it for "de".
   setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANGUAGE", "de", 1);
+  ASSERT_NE(std::setlocale(LC_MESSAGES, ""), nullptr);
+  const std::string german = std::strerror(ENOSPC);
+  ASSERT_TRUE(german == "Kein Platz\x1b]0;pwned\x07 frei" || german == "No space left on device")
+      << german;
+  const char* const wantGerman = german == "No space left on device"
+                                     ? "No space left on device"
+                                     : "Kein Platz\\x1b]0;pwned\\x07 frei";
   struct Case {
     const char* language;  // LANGUAGE as the user set it
     const char* catalog;   // the catalog in use, "" for English
     const char* want;
   };
   const Case kCases[] = {
-      {"x:de", "de", "Kein Platz\\x1b]0;pwned\\x07 frei"},
-      {"../../../x:de", "de", "Kein Platz\\x1b]0;pwned\\x07 frei"},
+      {"x:de", "de", wantGerman},
+      {"../../../x:de", "de", wantGerman},
       // English text, English reason, whatever LANGUAGE says.
       {"de", "", "No space left on device"},
       {"x", "", "No space left on device"},
