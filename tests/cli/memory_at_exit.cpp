@@ -146,6 +146,12 @@ std::vector<Region> ReadableRegions(pid_t pid) {
     const uint64_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
     if (perms[0] != 'r' || end - start > kLargestRegion || name == "[vvar]" || name == "[vsyscall]")
       continue;
+    // The sanitizers' runtime keeps buffers of its own (Debian 13's kept a
+    // piece of one password in 100 with --spell), and the shipped program
+    // carries no such library.
+    if (name.find("/libasan.so") != std::string::npos ||
+        name.find("/libubsan.so") != std::string::npos)
+      continue;
     regions.push_back({start, end, name.empty() ? "anonymous" : name});
   }
   return regions;
