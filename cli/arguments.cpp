@@ -163,8 +163,8 @@ std::optional<std::string> CheckUserCharacters(std::string_view option, std::str
     // The window leaves these out of its pool without a word; here the user
     // learns of it.
     if (const char* what = RefusedCharacterKind(c)) {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      std::string code;
+      platform::AppendCodePoint(code, c);
       // TRANSLATORS: %1 is an option or a line of a word list, %2 a code
       // point ("U+200B"), %3 what kind of character it is ("a control
       // character").
@@ -179,8 +179,8 @@ std::optional<std::string> CheckJoiningText(std::string_view option, std::string
   if (auto refused = CheckUserCharacters(option, text, source)) return refused;
   const std::u32string characters = platform::DecodeUtf8(text);
   if (characters.empty() || !IsCombiningMark(characters.front())) return std::nullopt;
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(characters.front()));
+  std::string code;
+  platform::AppendCodePoint(code, characters.front());
   // TRANSLATORS: %1 is --separator or a line of a word list, %2 a code point
   // ("U+0301").
   return Format(Translate("%1: begins with %2, a combining mark, which would join the character "
@@ -195,8 +195,8 @@ namespace {
 std::optional<std::string> CheckComposedForm(std::string_view option, std::string_view text) {
   const char32_t c = FirstUnsureOfComposedForm(text);
   if (c == 0) return std::nullopt;
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  std::string code;
+  platform::AppendCodePoint(code, c);
   return Format(Translate("%1 holds %2, which may change when Unicode text is normalized (NFC): "
                           "write the text in composed form"),
                 {option, code});

@@ -75,15 +75,6 @@ constexpr NamedCharacter kNames[] = {
 // "U+1F511" at the longest.
 constexpr size_t kLongestCodePoint = 7;
 
-// "U+" and at least four hex digits, written straight into `text`: through
-// snprintf a piece of it stayed behind in the sanitizers' printf.
-void AppendCodePoint(std::string& text, char32_t c) {
-  text += "U+";
-  int shift = 28;
-  while (shift > 12 && (c >> shift) == 0) shift -= 4;
-  for (; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(c >> shift) & 0xF];
-}
-
 }  // namespace
 
 Speller::Speller() {
@@ -113,7 +104,7 @@ void Speller::Spell(std::string_view password, std::string& spelling) const {
     if (c < names_.size() && !names_[c].empty()) {
       spelling += names_[c];
     } else {
-      AppendCodePoint(spelling, c);
+      platform::AppendCodePoint(spelling, c);
     }
   }
   platform::Wipe(characters.data(), characters.size() * sizeof(char32_t));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -32,8 +31,8 @@ std::string LineName(size_t line) {
 }
 
 std::string CodePoint(char32_t c) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  std::string code;
+  platform::AppendCodePoint(code, c);
   return code;
 }
 

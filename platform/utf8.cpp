@@ -148,4 +148,11 @@ bool IsValidUtf16(std::u16string_view text) {
   return true;
 }
 
+void AppendCodePoint(std::string& text, char32_t codePoint) {
+  text += "U+";
+  int shift = 28;
+  while (shift > 12 && (codePoint >> shift) == 0) shift -= 4;
+  for (; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(codePoint >> shift) & 0xF];
+}
+
 }  // namespace platform

@@ -18,6 +18,11 @@ std::u32string DecodeUtf8(std::string_view text);
 // Appends the UTF-8 form of `codePoint`, a Unicode scalar value.
 void AppendUtf8(std::string& text, char32_t codePoint);
 
+// Appends how messages and the spelling name `codePoint`: "U+" and at least
+// four hex digits. Written without a formatting call, as a spelling holds a
+// password: through snprintf a piece of one stayed in the sanitizers' printf.
+void AppendCodePoint(std::string& text, char32_t codePoint);
+
 // UTF-16 to UTF-8 and back. A lone surrogate becomes U+FFFD; text that is
 // not valid UTF-8 loses its ill-formed parts as in DecodeUtf8.
 std::string Utf16ToUtf8(std::u16string_view text);
