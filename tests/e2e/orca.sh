@@ -74,27 +74,33 @@ orca_activity() {
 }
 # Orca has done with what it was told once its log has told of no work for
 # two seconds (longer than the program takes for a key, even when slow);
-# on a busy machine it falls seconds behind the keys.
+# on a busy machine it falls seconds behind the keys. Looked at often, so
+# that each step waits those two seconds and little more.
 orca_quiet() {
-  local lines before
+  local lines before quiet=0
   lines=$(orca_activity)
-  for _ in $(seq 150); do
-    sleep 2
+  for _ in $(seq 1200); do
+    sleep 0.25
     before=$lines
     lines=$(orca_activity)
-    [ "$lines" != "$before" ] || return 0
+    if [ "$lines" != "$before" ]; then
+      quiet=0
+    elif ((++quiet >= 8)); then
+      return 0
+    fi
   done
   fail "Orca did not fall quiet"
 }
 # step NAME KEY...: notes where Orca's log stood when the step began, presses
-# the keys with a person's pause after each, and waits until Orca is quiet.
+# the keys with a person's pause between them, and waits until Orca is quiet.
 step() {
-  local name=$1 key
+  local name=$1 key pause=0
   shift
   printf '%s %s\n' "$(log_size)" "$name" >>"$STEPS"
   for key in "$@"; do
+    sleep "$pause"
     xdotool key "$key"
-    sleep "$PAUSE"
+    pause=$PAUSE
   done
   orca_quiet
 }
