@@ -74,22 +74,22 @@ orca_activity() {
 }
 # Orca has done with what it was told once its log has told of no work for
 # two seconds (longer than the program takes for a key, even when slow);
-# on a busy machine it falls seconds behind the keys. Looked at often, so
-# that each step waits those two seconds and little more.
+# on a busy machine it falls seconds behind the keys. Timed by the clock,
+# so that each step waits those two seconds and little more.
 orca_quiet() {
-  local lines before quiet=0
+  local lines before now changed start
   lines=$(orca_activity)
-  for _ in $(seq 1200); do
+  start=${EPOCHREALTIME//[!0-9]/}
+  changed=$start
+  while :; do
     sleep 0.25
     before=$lines
     lines=$(orca_activity)
-    if [ "$lines" != "$before" ]; then
-      quiet=0
-    elif ((++quiet >= 8)); then
-      return 0
-    fi
+    now=${EPOCHREALTIME//[!0-9]/}
+    [ "$lines" = "$before" ] || changed=$now
+    ((now - changed < 2000000)) || return 0
+    ((now - start < 300000000)) || fail "Orca did not fall quiet"
   done
-  fail "Orca did not fall quiet"
 }
 # step NAME KEY...: notes where Orca's log stood when the step began, presses
 # the keys with a person's pause between them, and waits until Orca is quiet.
