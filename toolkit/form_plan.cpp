@@ -58,6 +58,8 @@ class Planner {
   FormPlan Plan(bool rightToLeft) {
     const fd::Widget& root = description_.root;
     plan_.frame = WindowFrameOf(root);
+    if (const auto geometry = fd::Get<fd::Rect>(root.properties, "geometry"))
+      plan_.designedTopLeft = PlanPoint{geometry->x, geometry->y};
     plan_.rightToLeft = rightToLeft;
     for (const fd::Widget& child : root.children) {
       if (child.kind == Kind::MainMenu && plan_.menuBar == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct PlannedMenu {
 
 struct FormPlan {
   WindowFrame frame;
+  // Where the description puts the window, for a frame that is not centred.
+  std::optional<PlanPoint> designedTopLeft;
   // The client area below the menu bar, which the face adds.
   form_description::Size client;
   bool rightToLeft = false;

@@ -149,6 +149,8 @@ TEST(FormPlan, TheWindowsOwnForm) {
 
   EXPECT_FALSE(plan.frame.sizeable);
   EXPECT_TRUE(plan.frame.centred);
+  ASSERT_TRUE(plan.designedTopLeft);
+  EXPECT_EQ(*plan.designedTopLeft, (PlanPoint{363, 319}));
   EXPECT_EQ(plan.client.width, 535);
   EXPECT_EQ(plan.client.height, 293);
   // Margins and spacing of 5; the second box is fixed at 141, the first

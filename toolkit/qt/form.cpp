@@ -40,7 +40,7 @@ void BuildFormFace(TForm& form, const form_description::FormDescription* descrip
         MakeComponent(kind, object->objectName().toStdString(), new TFaceObject{object}));
   });
   BindEvents(window, &form, description->connections);
-  window->adaptLayout(WindowFrameOf(description->root));
+  window->placeByPlan(*description, false);
 }
 
 TFaceObject* MakeFormFace(TForm& form) {

@@ -8,11 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaEnum>
+#include <QMetaProperty>
 #include <QPixmap>
 #include <QPointer>
-#include <QSizePolicy>
-#include <QVBoxLayout>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -69,9 +67,10 @@ const ControlKind kControlKinds[] = {
 // properties for the face's own parts to read (the automatic size, the
 // warning lent to screen readers), or handled here.
 constexpr std::string_view kDynamic[] = {"AutoSize", "accessibleDescriptionFor"};
-constexpr std::string_view kHandledHere[] = {"geometry", "buddy"};
-// The window's frame and first place, which the core reads (WindowFrameOf).
-constexpr std::string_view kFrame[] = {"BorderStyle", "BorderIcons", "Position"};
+// What the core's plan decides: places, buddies, the box layout's size
+// policies, the window's frame and first place (FormWindow::placeByPlan).
+constexpr std::string_view kPlanned[] = {"geometry",    "buddy",       "sizePolicy",  "minimumSize",
+                                         "maximumSize", "BorderStyle", "BorderIcons", "Position"};
 
 template <std::size_t N>
 bool Contains(const std::string_view (&list)[N], std::string_view name) {
@@ -82,15 +81,6 @@ bool Contains(const std::string_view (&list)[N], std::string_view name) {
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QSizePolicy::Policy Policy(const std::string& name) {
-  const QMetaEnum policies = QMetaEnum::fromType<QSizePolicy::Policy>();
-  bool found = false;
-  const int value = policies.keyToValue(name.c_str(), &found);
-  // The reader admits only Qt's own names.
-  if (!found) throw std::logic_error("size policy " + platform::Quoted(name, 40));
-  return static_cast<QSizePolicy::Policy>(value);
 }
 
 // The value as the Qt property of that name takes it.
@@ -105,8 +95,8 @@ QVariant ToVariant(const fd::Value& value, vc::ValueKind kind, const QMetaProper
   if (const auto* size = std::get_if<fd::Size>(&value)) return QSize(size->width, size->height);
   if (const auto* rect = std::get_if<fd::Rect>(&value))
     return QRect(rect->x, rect->y, rect->width, rect->height);
-  const auto& policy = std::get<fd::SizePolicy>(value);
-  return QSizePolicy(Policy(policy.horizontal), Policy(policy.vertical));
+  // Size policies are the plan's alone.
+  throw std::logic_error("no Qt property takes a size policy");
 }
 
 class Builder {
@@ -135,13 +125,6 @@ class Builder {
         window_.setCentralWidget(made);
       }
     }
-    for (const auto& [label, buddy] : buddies_) label->setBuddy(Widget(buddy));
-    QWidget* previous = nullptr;
-    for (const std::string& name : description_.tabStops) {
-      QWidget* next = Widget(name);
-      if (previous != nullptr) QWidget::setTabOrder(previous, next);
-      previous = next;
-    }
     // The actions become components once the menus hold them, in the order
     // the description gives them.
     for (const fd::Action& action : description_.actions)
@@ -149,14 +132,6 @@ class Builder {
   }
 
  private:
-  QWidget* Widget(const std::string& name) const {
-    const auto found = objects_.find(name);
-    auto* widget = found == objects_.end() ? nullptr : qobject_cast<QWidget*>(found->second);
-    if (widget == nullptr)
-      throw std::runtime_error(platform::Quoted(name, 40) + " is not a control of the window");
-    return widget;
-  }
-
   QWidget* MakeWidget(const fd::Widget& widget, QWidget* parent) {
     const vc::Class& type = *vc::FindClass(widget.className);
     if (type.kind == vc::Kind::Menu) return MakeMenu(widget, parent);
@@ -192,16 +167,9 @@ class Builder {
     return menu;
   }
 
+  // The box layout's items are the owner's children; the plan places them.
   void MakeLayout(const fd::Layout& layout, QWidget* owner) {
-    auto* box = new QVBoxLayout(owner);
-    box->setObjectName(FromUtf8(layout.name));
-    auto number = [&](const char* name) {
-      return fd::Get<int32_t>(layout.properties, name).value_or(0);
-    };
-    if (fd::Find(layout.properties, "spacing") != nullptr) box->setSpacing(number("spacing"));
-    box->setContentsMargins(number("leftMargin"), number("topMargin"), number("rightMargin"),
-                            number("bottomMargin"));
-    for (const fd::Widget& item : layout.items) box->addWidget(MakeWidget(item, owner));
+    for (const fd::Widget& item : layout.items) MakeWidget(item, owner);
   }
 
   void Apply(QObject& object, const fd::Widget& widget, const vc::Class& type) {
@@ -214,12 +182,7 @@ class Builder {
       const fd::Value* value = fd::Find(properties, std::string(property.name));
       if (value == nullptr) continue;
       const std::string key(property.name);
-      if (key == "geometry") {
-        const auto& r = std::get<fd::Rect>(*value);
-        static_cast<QWidget&>(object).setGeometry(r.x, r.y, r.width, r.height);
-      } else if (key == "buddy") {
-        buddies_.emplace_back(qobject_cast<QLabel*>(&object), std::get<std::string>(*value));
-      } else if (Contains(kFrame, property.name)) {
+      if (Contains(kPlanned, property.name)) {
         continue;
       } else if (Contains(kDynamic, property.name)) {
         object.setProperty(key.c_str(), ToVariant(*value, property.kind, QMetaProperty()));
@@ -238,7 +201,6 @@ class Builder {
   FormWindow& window_;
   const std::function<void(vc::Kind, QObject*)>& made_;
   std::map<std::string, QObject*> objects_;
-  std::vector<std::pair<QLabel*, std::string>> buddies_;
 };
 
 }  // namespace
@@ -263,9 +225,7 @@ std::unique_ptr<QObject> Probe(vc::Kind kind) {
 }  // namespace
 
 bool QtFaceHonours(vc::Kind kind, std::string_view property) {
-  if (Contains(kDynamic, property) || Contains(kHandledHere, property) ||
-      Contains(kFrame, property))
-    return true;
+  if (Contains(kDynamic, property) || Contains(kPlanned, property)) return true;
   if (kind == vc::Kind::BoxLayout) {
     constexpr std::string_view kLayoutProperties[] = {"spacing", "leftMargin", "topMargin",
                                                       "rightMargin", "bottomMargin"};

@@ -1,8 +1,5 @@
 #include "toolkit/qt/form_window.h"
 
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +14,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/form_plan.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/icon_name.h"
 #include "toolkit/qt/image.h"
@@ -24,17 +22,12 @@
 
 namespace {
 
-bool AutoSizeSwitchedOff(const QWidget* widget) {
-  const QVariant autoSize = widget->property("AutoSize");
-  return autoSize.isValid() && !autoSize.toBool();
-}
-
 // Where a group box's contents area begins, below its caption.
 QPoint ContentsOrigin(const QGroupBox* box) {
   QStyleOptionGroupBox option;
   option.initFrom(box);
-  // A box inside a layout has no size of its own yet; the origin does not
-  // depend on the size, as long as the box is big enough to have contents.
+  // The box has no size of its own yet; the origin does not depend on the
+  // size, as long as the box is big enough to have contents.
   option.rect = QRect(QPoint(0, 0), box->size().expandedTo(QSize(100, 100)));
   option.text = box->title();
   option.lineWidth = 1;
@@ -49,13 +42,34 @@ QPoint ContentsOrigin(const QGroupBox* box) {
       .topLeft();
 }
 
-bool IsSingleLineEdit(const QWidget* widget) {
-  if (qobject_cast<const SpinEditWidget*>(widget)) return true;
-  if (!qobject_cast<const QLineEdit*>(widget)) return false;
-  // The edit inside a spin box or combo box belongs to its owner.
-  const QWidget* owner = widget->parentWidget();
-  return !qobject_cast<const QAbstractSpinBox*>(owner) && !qobject_cast<const QComboBox*>(owner);
-}
+// What the plan needs measured, in the window's font and style: each
+// control's size hint, and each group box's contents origin.
+class QtMetrics : public FaceMetrics {
+ public:
+  explicit QtMetrics(const FormWindow& window) : window_(window) {}
+
+  form_description::Size NaturalSize(const form_description::Widget& control) const override {
+    const QSize hint = Control(control).sizeHint();
+    return {hint.width(), hint.height()};
+  }
+
+  PlanPoint GroupBoxContentsOrigin(const form_description::Widget& groupBox) const override {
+    const auto* box = qobject_cast<const QGroupBox*>(&Control(groupBox));
+    if (box == nullptr) return {};
+    const QPoint origin = ContentsOrigin(box);
+    return {origin.x(), origin.y()};
+  }
+
+ private:
+  const QWidget& Control(const form_description::Widget& control) const {
+    const auto* widget = window_.findChild<QWidget*>(QString::fromStdString(control.name));
+    // The builder made every control the plan asks about.
+    if (widget == nullptr) throw std::logic_error("no widget for " + control.name);
+    return *widget;
+  }
+
+  const FormWindow& window_;
+};
 
 }  // namespace
 
@@ -73,11 +87,33 @@ QString FormWindow::FormResourceName(const std::string& formClass) {
   return QStringLiteral(":/forms/%1.ui").arg(QString::fromStdString(::FormResourceName(formClass)));
 }
 
-void FormWindow::adaptLayout(const WindowFrame& frame) {
-  frame_ = frame;
+void FormWindow::placeByPlan(const form_description::FormDescription& description,
+                             bool rightToLeft) {
   ensurePolished();
-  applyGroupBoxOffsets();
-  applyAutoSize();
+  const FormPlan plan = PlanForm(description, QtMetrics(*this), rightToLeft);
+  frame_ = plan.frame;
+  setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  auto widgetOf = [this](const PlannedControl& control) {
+    auto* widget = findChild<QWidget*>(QString::fromStdString(control.widget->name));
+    if (widget == nullptr) throw std::logic_error("no widget for " + control.widget->name);
+    return widget;
+  };
+  for (const PlannedControl& control : plan.controls) {
+    const PlanRect place = DrawnPlaceInContainer(plan, control);
+    QWidget* widget = widgetOf(control);
+    widget->setGeometry(place.x, place.y, place.width, place.height);
+    if (control.names >= 0)
+      qobject_cast<QLabel*>(widget)->setBuddy(widgetOf(plan.controls[control.names]));
+  }
+  QWidget* previous = nullptr;
+  for (const int index : plan.tabOrder) {
+    QWidget* next = widgetOf(plan.controls[index]);
+    if (previous != nullptr) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
+  if (QWidget* client = centralWidget()) client->resize(plan.client.width, plan.client.height);
+  if (!frame_.centred && plan.designedTopLeft)
+    move(plan.designedTopLeft->x, plan.designedTopLeft->y);
   applyClientArea();
   applyBorder();
 }
@@ -92,25 +128,6 @@ void FormWindow::applyClientArea() {
                                            : menu->sizeHint().height();
   }
   resize(clientSize.width(), clientSize.height() + menuHeight);
-}
-
-void FormWindow::applyGroupBoxOffsets() {
-  for (QGroupBox* box : findChildren<QGroupBox*>()) {
-    const QPoint origin = ContentsOrigin(box);
-    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      child->move(child->pos() + origin);
-  }
-}
-
-void FormWindow::applyAutoSize() {
-  QWidget* area = centralWidget() != nullptr ? centralWidget() : this;
-  for (QWidget* widget : area->findChildren<QWidget*>()) {
-    if (AutoSizeSwitchedOff(widget) || qobject_cast<ImageWidget*>(widget)) continue;
-    if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget))
-      widget->resize(widget->sizeHint());
-    else if (IsSingleLineEdit(widget))
-      widget->resize(widget->width(), widget->sizeHint().height());
-  }
 }
 
 void FormWindow::applyBorder() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "toolkit/form_description.h"
 #include "toolkit/window_frame.h"
 
 class TForm;
@@ -14,18 +15,10 @@ class TForm;
 // description's <connections> are made by the form (see event_binding.h),
 // once every control has its stored state, so no handler runs while loading.
 //
-// Its frame and first place are the core's (toolkit/window_frame.h): a fixed
-// size, the title bar's icons, centred on its screen's available area when
-// first shown.
-//
-// After loading, the stored numbers are adapted to the font in use:
-//   1. The central widget's stored size is the client area; the window gets it
-//      plus the menu bar.
-//   2. Children of a group box are placed relative to its contents area below
-//      the caption.
-//   3. Labels (not ImageWidget) and check boxes take their sizeHint, keeping
-//      left/top; line edits and SpinEditWidget take their sizeHint height. A
-//      dynamic property AutoSize=false on a control keeps its stored size.
+// Its frame, first place and every control's place, order and buddy are the
+// core's plan (toolkit/form_plan.h), measured in the window's font and style;
+// the central widget is the client area, and the window gets it plus the menu
+// bar.
 class FormWindow : public QMainWindow {
   Q_OBJECT
 
@@ -36,9 +29,9 @@ class FormWindow : public QMainWindow {
   // Wipes the text of each edit field: any of them may hold a password.
   ~FormWindow() override;
 
-  // Adapts the stored numbers to the font in use, as said above, and frames
-  // the window as `frame` says.
-  void adaptLayout(const WindowFrame& frame);
+  // Places and frames the controls the builder made as the core's plan of
+  // `description` says.
+  void placeByPlan(const form_description::FormDescription& description, bool rightToLeft);
 
   // ":/forms/TFORM1.ui" for TForm1.
   static QString FormResourceName(const std::string& formClass);
@@ -62,8 +55,6 @@ class FormWindow : public QMainWindow {
 
  private:
   void applyClientArea();
-  void applyGroupBoxOffsets();
-  void applyAutoSize();
   void applyBorder();
   void centreOnScreen();
 

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/box_layout.h"
-#include "toolkit/control_order.h"
 #include "toolkit/form.h"
 #include "toolkit/hint_timing.h"
 #include "toolkit/vocabulary.h"
@@ -55,90 +53,8 @@ std::string Text(const fd::Properties& properties, const char* name) {
   return fd::Get<std::string>(properties, name).value_or(std::string());
 }
 
-RECT Rect(int x, int y, int width, int height) {
-  return RECT{x, y, x + width, y + height};
-}
-
-// A control and where it goes on the form's client area.
-struct Placed {
-  const fd::Widget* widget;
-  RECT place;
-};
-
-// Places the client area's own children by their geometry, and the items of
-// its vertical box layout by the layout; a group box's children go relative
-// to its contents, which begin at `contentsOrigin`.
-void PlaceClientArea(const fd::Widget& area, SIZE client, POINT contentsOrigin,
-                     std::vector<Placed>& controls, std::vector<Placed>& groupBoxes) {
-  // A group box placed by its geometry holds controls of its own, as one in
-  // the layout does.
-  auto placeChildren = [&](auto& self, const fd::Widget& parent, POINT origin) -> void {
-    for (const fd::Widget& child : parent.children) {
-      const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
-      const RECT place = Rect(origin.x + g.x, origin.y + g.y, g.width, g.height);
-      if (child.kind != Kind::GroupBox) {
-        controls.push_back({&child, place});
-        continue;
-      }
-      groupBoxes.push_back({&child, place});
-      self(self, child, POINT{place.left + contentsOrigin.x, place.top + contentsOrigin.y});
-    }
-  };
-  placeChildren(placeChildren, area, POINT{0, 0});
-  for (const fd::Layout& layout : area.layouts) {
-    auto number = [&](const char* name) {
-      return fd::Get<int32_t>(layout.properties, name).value_or(0);
-    };
-    std::vector<BoxLayoutItem> items;
-    for (const fd::Widget& item : layout.items) {
-      const auto policy = fd::Get<fd::SizePolicy>(item.properties, "sizePolicy");
-      const auto minimum = fd::Get<fd::Size>(item.properties, "minimumSize");
-      const auto maximum = fd::Get<fd::Size>(item.properties, "maximumSize");
-      BoxLayoutItem boxItem;
-      if (policy && policy->vertical == "Fixed" && minimum && maximum &&
-          minimum->height == maximum->height)
-        boxItem.fixedHeight = minimum->height;
-      items.push_back(boxItem);
-    }
-    const BoxMargins margins{number("leftMargin"), number("topMargin"), number("rightMargin"),
-                             number("bottomMargin")};
-    const std::vector<BoxRect> rects =
-        LayOutVertically(client.cx, client.cy, margins, number("spacing"), items);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const fd::Widget& item = layout.items[i];
-      const BoxRect& r = rects[i];
-      const RECT place = Rect(r.x, r.y, r.width, r.height);
-      if (item.kind == Kind::GroupBox) {
-        groupBoxes.push_back({&item, place});
-        placeChildren(placeChildren, item, POINT{r.x + contentsOrigin.x, r.y + contentsOrigin.y});
-      } else {
-        controls.push_back({&item, place});
-      }
-    }
-  }
-}
-
-// Labels and check boxes take the room their text needs in the form's font.
-void FitToText(std::vector<Placed>& controls, HDC dc, int textHeight) {
-  for (Placed& p : controls) {
-    const Kind kind = p.widget->kind;
-    if (kind != Kind::Label && kind != Kind::CheckBox) continue;
-    if (!fd::Get<bool>(p.widget->properties, "AutoSize").value_or(true)) continue;
-    const std::wstring text = Wide(Text(p.widget->properties, "text"));
-    SIZE extent{0, 0};
-    if (!text.empty())
-      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    if (kind == Kind::Label) {
-      p.place.right = p.place.left + extent.cx;
-      p.place.bottom = p.place.top + textHeight;
-    } else {
-      // A captionless box is its square only: the caption it carries for
-      // screen readers stays out of sight.
-      p.place.right =
-          p.place.left + kCheckSize +
-          (text.empty() ? kCheckFocusMargin : kCheckGap + extent.cx + kCheckFocusMargin);
-    }
-  }
+RECT Rect(const PlanRect& r) {
+  return RECT{r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
 // Where one control is made: its description, its place on the form and the
@@ -317,13 +233,13 @@ class Builder {
   Builder(TForm& form, HWND window, HFONT font, FormControls& controls)
       : form_(form), window_(window), font_(font), controls_(controls) {}
 
-  void Build(const fd::FormDescription& description, const FormFrame& frame);
+  void Build(const fd::FormDescription& description, const FormPlan& plan);
 
  private:
   void CreateControl(const fd::Widget& widget, RECT place);
   void CreateNameLabel(const fd::Widget& widget, RECT place);
-  void LendDescription(const fd::Widget& widget);
-  void BuildMenu(const fd::FormDescription& description, const fd::Widget& menuBar);
+  void LendDescription(const PlannedControl& lender, const PlannedControl& described);
+  void BuildMenu(const FormPlan& plan);
   void AddHint(HWND control, const std::string& text);
   void BindEvents(const std::vector<fd::Connection>& connections);
 
@@ -334,50 +250,24 @@ class Builder {
   int nextControl_ = kFirstControl;
 };
 
-void Builder::Build(const fd::FormDescription& description, const FormFrame& frame) {
-  if (frame.menuBar != nullptr) BuildMenu(description, *frame.menuBar);
-
-  HDC dc = GetDC(window_);
-  if (dc == nullptr) throw std::runtime_error("the form's window gives no device context");
-  const HGDIOBJ oldFont = SelectObject(dc, font_);
-  TEXTMETRICW textMetrics{};
-  GetTextMetricsW(dc, &textMetrics);
-  const POINT contentsOrigin{kGroupBoxFrame, static_cast<LONG>(textMetrics.tmHeight)};
-  std::vector<Placed> placed;
-  std::vector<Placed> groupBoxes;
-  if (frame.clientArea != nullptr)
-    PlaceClientArea(*frame.clientArea, frame.client, contentsOrigin, placed, groupBoxes);
-  FitToText(placed, dc, textMetrics.tmHeight);
-  SelectObject(dc, oldFont);
-  ReleaseDC(window_, dc);
-
-  std::map<const fd::Widget*, RECT> places;
-  std::vector<const fd::Widget*> controls;
-  for (const Placed& p : placed) {
-    places[p.widget] = p.place;
-    controls.push_back(p.widget);
-  }
-  for (const OrderedControl& control : ControlOrder(controls, description.tabStops)) {
-    const RECT place = places[control.widget];
+void Builder::Build(const fd::FormDescription& description, const FormPlan& plan) {
+  if (plan.menuBar != nullptr) BuildMenu(plan);
+  // The plan's places are left to right; a form laid out right to left
+  // mirrors them itself.
+  for (const PlannedControl& control : plan.controls) {
+    const RECT place = Rect(control.place);
     if (control.nameLabelBefore) CreateNameLabel(*control.widget, place);
     CreateControl(*control.widget, place);
   }
-  // Last, beneath the controls they frame.
-  for (const Placed& p : groupBoxes) CreateControl(*p.widget, p.place);
-  for (const Placed& p : placed) LendDescription(*p.widget);
+  for (const PlannedControl& control : plan.controls)
+    if (control.describes >= 0) LendDescription(control, plan.controls[control.describes]);
   BindEvents(description.connections);
 }
 
-void Builder::LendDescription(const fd::Widget& widget) {
-  const std::string target = Text(widget.properties, "accessibleDescriptionFor");
-  if (target.empty()) return;
-  const TComponent* described = form_.FindComponent(target);
-  if (described == nullptr || described->Face()->window == nullptr)
-    throw std::runtime_error("form description of class " + form_.ClassName() + ": " + widget.name +
-                             " describes " + target + ", which is no control");
-  TFaceObject* face = form_.FindComponent(widget.name)->Face();
-  face->describes = described->Face()->window;
-  face->description = Text(widget.properties, "toolTip");
+void Builder::LendDescription(const PlannedControl& lender, const PlannedControl& described) {
+  TFaceObject* face = form_.FindComponent(lender.widget->name)->Face();
+  face->describes = form_.FindComponent(described.widget->name)->Face()->window;
+  face->description = Text(lender.widget->properties, "toolTip");
   // Made visible unless the description hid it; the form is not shown yet.
   if (GetWindowLongW(face->window, GWL_STYLE) & WS_VISIBLE)
     Annotations().SetDescription(face->describes, face->description);
@@ -425,51 +315,46 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   if (made->upDown != nullptr) controls_.byWindow[made->upDown] = made;
 }
 
-void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget& menuBar) {
+void Builder::BuildMenu(const FormPlan& plan) {
   UniqueMenu bar(::CreateMenu());
   if (!bar)
     throw std::runtime_error("the menu bar could not be made: error " +
                              std::to_string(GetLastError()));
   auto barFace = std::make_unique<TFaceObject>();
   barFace->menu = bar.get();
-  form_.InsertComponent(MakeComponent(Kind::MainMenu, menuBar.name, barFace.release()));
+  form_.InsertComponent(MakeComponent(Kind::MainMenu, plan.menuBar->name, barFace.release()));
   UINT next = kFirstCommand;
-  auto addActions = [&](HMENU menu, const fd::Widget& owner) {
-    for (const std::string& name : owner.addedActions) {
-      if (name == "separator") {
+  auto addActions = [&](HMENU menu, const PlannedMenu& owner) {
+    for (const fd::Action* action : owner.entries) {
+      if (action == nullptr) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         continue;
       }
-      const auto action = std::find_if(description.actions.begin(), description.actions.end(),
-                                       [&](const fd::Action& a) { return a.name == name; });
-      if (action == description.actions.end()) continue;
       auto face = std::make_unique<TFaceObject>();
       face->menu = menu;
       face->command = next++;
       if (!AppendMenuW(menu, MF_STRING, face->command,
                        Wide(Text(action->properties, "text")).c_str()))
-        throw std::runtime_error("the menu entry " + name + " could not be made: error " +
+        throw std::runtime_error("the menu entry " + action->name + " could not be made: error " +
                                  std::to_string(GetLastError()));
       // The form holds the component before the table points at it: a
       // second entry of the name is refused there, never left dangling here.
       TFaceObject* entry = face.get();
-      form_.InsertComponent(MakeComponent(Kind::MenuItem, name, face.release()));
+      form_.InsertComponent(MakeComponent(Kind::MenuItem, action->name, face.release()));
       controls_.byCommand[entry->command] = entry;
     }
   };
-  for (const std::string& name : menuBar.addedActions) {
-    const auto sub = std::find_if(menuBar.children.begin(), menuBar.children.end(),
-                                  [&](const fd::Widget& w) { return w.name == name; });
-    if (sub == menuBar.children.end()) continue;
+  for (const PlannedMenu& planned : plan.menus) {
+    const std::string& name = planned.widget->name;
     UniqueMenu popup(CreatePopupMenu());
     if (!popup)
       throw std::runtime_error("the menu " + name + " could not be made: error " +
                                std::to_string(GetLastError()));
-    addActions(popup.get(), *sub);
+    addActions(popup.get(), planned);
     auto face = std::make_unique<TFaceObject>();
     face->menu = popup.get();
     if (!AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
-                     Wide(Text(sub->properties, "title")).c_str()))
+                     Wide(Text(planned.widget->properties, "title")).c_str()))
       throw std::runtime_error("the menu " + name + " could not be added: error " +
                                std::to_string(GetLastError()));
     // The bar owns it now.
@@ -516,23 +401,53 @@ void Builder::BindEvents(const std::vector<fd::Connection>& connections) {
 
 }  // namespace
 
-FormFrame FrameOf(const fd::FormDescription& description) {
-  FormFrame frame;
-  for (const fd::Widget& child : description.root.children) {
-    if (child.kind == Kind::MainMenu)
-      frame.menuBar = &child;
-    else if (child.kind == Kind::ClientArea && frame.clientArea == nullptr)
-      frame.clientArea = &child;
+Win32Metrics::Win32Metrics(HFONT font) {
+  dc_ = GetDC(nullptr);
+  if (dc_ == nullptr) throw std::runtime_error("the screen gives no device context");
+  oldFont_ = SelectObject(dc_, font);
+  TEXTMETRICW textMetrics{};
+  if (!GetTextMetricsW(dc_, &textMetrics)) {
+    SelectObject(dc_, oldFont_);
+    ReleaseDC(nullptr, dc_);
+    throw std::runtime_error("the form's font gives no metrics");
   }
-  if (frame.clientArea != nullptr) {
-    const fd::Rect area =
-        fd::Get<fd::Rect>(frame.clientArea->properties, "geometry").value_or(fd::Rect{});
-    frame.client = SIZE{area.width, area.height};
-  }
-  return frame;
+  textHeight_ = textMetrics.tmHeight;
 }
 
-void BuildForm(const fd::FormDescription& description, const FormFrame& frame, TForm& form,
+Win32Metrics::~Win32Metrics() {
+  SelectObject(dc_, oldFont_);
+  ReleaseDC(nullptr, dc_);
+}
+
+fd::Size Win32Metrics::NaturalSize(const fd::Widget& control) const {
+  const std::wstring text = Wide(Text(control.properties, "text"));
+  SIZE extent{0, 0};
+  if (!text.empty() &&
+      !GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent))
+    throw std::runtime_error("the text of " + control.name + " could not be measured");
+  // Heights in dialog units, Windows' own measure: a line of text is 8 of
+  // them, a check box 10, an edit 14.
+  auto dialogUnits = [this](int units) { return MulDiv(units, textHeight_, 8); };
+  switch (control.kind) {
+    case Kind::CheckBox:
+      // A captionless box is its square only: the caption it carries for
+      // screen readers stays out of sight.
+      return {kCheckSize +
+                  (text.empty() ? kCheckFocusMargin : kCheckGap + extent.cx + kCheckFocusMargin),
+              dialogUnits(10)};
+    case Kind::Edit:
+    case Kind::SpinEdit:
+      return {extent.cx, dialogUnits(14)};
+    default:
+      return {extent.cx, textHeight_};
+  }
+}
+
+PlanPoint Win32Metrics::GroupBoxContentsOrigin(const fd::Widget&) const {
+  return {kGroupBoxFrame, textHeight_};
+}
+
+void BuildForm(const fd::FormDescription& description, const FormPlan& plan, TForm& form,
                HWND window, HFONT font, FormControls& controls) {
-  Builder(form, window, font, controls).Build(description, frame);
+  Builder(form, window, font, controls).Build(description, plan);
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "toolkit/form_description.h"
+#include "toolkit/form_plan.h"
 
 class TForm;
 struct TFaceObject;
@@ -16,28 +17,31 @@ struct FormControls {
   std::map<UINT, TFaceObject*> byCommand;
 };
 
-// The parts of a description the window itself is made from, before any
-// control: the client area's size and whether there is a menu bar.
-struct FormFrame {
-  const form_description::Widget* clientArea = nullptr;
-  const form_description::Widget* menuBar = nullptr;
-  SIZE client{0, 0};
-};
-FormFrame FrameOf(const form_description::FormDescription& description);
+// What the plan needs measured in the form's font: text by GDI, heights in
+// dialog units, a group box's caption as one line of text.
+class Win32Metrics : public FaceMetrics {
+ public:
+  explicit Win32Metrics(HFONT font);
+  ~Win32Metrics() override;
+  Win32Metrics(const Win32Metrics&) = delete;
+  Win32Metrics& operator=(const Win32Metrics&) = delete;
+  form_description::Size NaturalSize(const form_description::Widget& control) const override;
+  PlanPoint GroupBoxContentsOrigin(const form_description::Widget& groupBox) const override;
 
-// Builds a description into the form's window, already made from its frame,
-// out of native controls placed in pixels as the description gives them:
-//   - the client area below the menu bar is the size of the description's
-//     central widget, and its vertical box layout places the group boxes;
-//   - children of a group box are placed relative to its contents area below
-//     the caption, but made children of the form, which gets their
-//     notifications (a group box forwards none);
-//   - labels and check boxes take the size their text needs;
-//   - z-order is tab order, each control preceded by the label that names it
-//     for screen readers (its buddy label, or an empty-sized one holding the
-//     description's accessibleName).
-// Each control and menu entry becomes a component of the form, and the
-// description's connections are bound to the form's handlers. Throws
-// std::runtime_error naming what cannot be built or bound.
-void BuildForm(const form_description::FormDescription& description, const FormFrame& frame,
+ private:
+  HDC dc_ = nullptr;
+  HGDIOBJ oldFont_ = nullptr;
+  int textHeight_ = 0;
+};
+
+// Builds the core's plan of a description into the form's window, already
+// framed as the plan says, out of native controls: each where the plan puts
+// it, made children of the form (which gets their notifications; a group box
+// forwards none), in the plan's order, which is their z-order, each edit
+// without a label of its own preceded by one of no size holding its
+// accessibleName, for screen readers. Each control and menu entry becomes a
+// component of the form, and the description's connections are bound to the
+// form's handlers. Throws std::runtime_error naming what cannot be built or
+// bound.
+void BuildForm(const form_description::FormDescription& description, const FormPlan& plan,
                TForm& form, HWND window, HFONT font, FormControls& controls);

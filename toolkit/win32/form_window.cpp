@@ -33,10 +33,21 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::CreateEmpty() {
-  CreateWindowHandle(fd::Widget{}, SIZE{0, 0}, false);
+  MakeFont();
+  CreateWindowHandle(fd::Widget{}, FormPlan{});
 }
 
-void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool withMenu) {
+void FormWindow::MakeFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    throw std::runtime_error("the system's message font is unknown: error " +
+                             std::to_string(GetLastError()));
+  font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
+  if (!font_) throw std::runtime_error("the message font could not be made");
+}
+
+void FormWindow::CreateWindowHandle(const fd::Widget& root, const FormPlan& plan) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   className_ = Wide(form_->ClassName());
   WNDCLASSEXW windowClass{};
@@ -54,18 +65,18 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
     throw std::runtime_error("the window class " + form_->ClassName() +
                              " could not be registered: error " + std::to_string(GetLastError()));
 
-  frame_ = WindowFrameOf(root);
+  frame_ = plan.frame;
   DWORD style = WS_OVERLAPPED | WS_CAPTION;
   if (frame_.sizeable) style |= WS_THICKFRAME;
   if (frame_.systemMenu) style |= WS_SYSMENU;
   if (frame_.minimize) style |= WS_MINIMIZEBOX;
   if (frame_.maximize) style |= WS_MAXIMIZEBOX;
-  RECT outer{0, 0, client.cx, client.cy};
-  AdjustWindowRectEx(&outer, style, withMenu ? TRUE : FALSE, 0);
+  RECT outer{0, 0, plan.client.width, plan.client.height};
+  AdjustWindowRectEx(&outer, style, plan.menuBar != nullptr ? TRUE : FALSE, 0);
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
-  if (const auto geometry = fd::Get<fd::Rect>(root.properties, "geometry")) {
-    x = geometry->x;
-    y = geometry->y;
+  if (plan.designedTopLeft) {
+    x = plan.designedTopLeft->x;
+    y = plan.designedTopLeft->y;
   }
   const std::string title = fd::Get<std::string>(root.properties, "windowTitle").value_or("");
   // Owned by the application's window, which holds the task-bar entry.
@@ -84,19 +95,13 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
   if (largeIcon_)
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.get()));
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    throw std::runtime_error("the system's message font is unknown: error " +
-                             std::to_string(GetLastError()));
-  font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
-  if (!font_) throw std::runtime_error("the message font could not be made");
 }
 
 void FormWindow::Build(const fd::FormDescription& description) {
-  const FormFrame frame = FrameOf(description);
-  CreateWindowHandle(description.root, frame.client, frame.menuBar != nullptr);
-  BuildForm(description, frame, *form_, window_, font_.get(), controls_);
+  MakeFont();
+  const FormPlan plan = PlanForm(description, Win32Metrics(font_.get()), false);
+  CreateWindowHandle(description.root, plan);
+  BuildForm(description, plan, *form_, window_, font_.get(), controls_);
 }
 
 void FormWindow::Show() {

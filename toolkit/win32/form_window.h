@@ -40,7 +40,9 @@ class FormWindow {
   void Activated(WPARAM wParam, LPARAM lParam);
   bool IsMainForm() const;
 
-  void CreateWindowHandle(const form_description::Widget& root, SIZE client, bool withMenu);
+  // The system's message font, which the form measures and draws in.
+  void MakeFont();
+  void CreateWindowHandle(const form_description::Widget& root, const FormPlan& plan);
 
   TForm* form_;
   HWND window_ = nullptr;
