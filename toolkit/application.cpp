@@ -30,8 +30,12 @@ TApplication::TApplication(int& argc, char** argv) {
 }
 
 TApplication::~TApplication() {
-  // Each form leaves the list as it is freed.
-  while (!forms_.empty()) delete forms_.back();
+  while (!forms_.empty()) {
+    // Out of the list first: the form's destructor asks to leave it.
+    std::unique_ptr<TForm> last = std::move(forms_.back());
+    forms_.pop_back();
+    last.reset();
+  }
   Application = nullptr;
   EndApplicationFace();
 }
@@ -56,5 +60,11 @@ void TApplication::HandleException(const std::string& message) {
 }
 
 void TApplication::RemoveForm(const TForm* form) {
-  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  const auto found =
+      std::find_if(forms_.begin(), forms_.end(),
+                   [form](const std::unique_ptr<TForm>& f) { return f.get() == form; });
+  if (found == forms_.end()) return;
+  // Being freed already, by whoever called delete.
+  (void)found->release();
+  forms_.erase(found);
 }

@@ -17,30 +17,30 @@ std::string TObject::ClassName() const {
 }
 
 std::unique_ptr<TComponent> MakeComponent(vocabulary::Kind kind, std::string name,
-                                          TFaceObject* face) {
+                                          UniqueFaceObject face) {
   using vocabulary::Kind;
   switch (kind) {
     case Kind::GroupBox:
-      return std::make_unique<TGroupBox>(std::move(name), face);
+      return std::make_unique<TGroupBox>(std::move(name), std::move(face));
     case Kind::Label:
-      return std::make_unique<TLabel>(std::move(name), face);
+      return std::make_unique<TLabel>(std::move(name), std::move(face));
     case Kind::CheckBox:
-      return std::make_unique<TCheckBox>(std::move(name), face);
+      return std::make_unique<TCheckBox>(std::move(name), std::move(face));
     case Kind::Edit:
-      return std::make_unique<TEdit>(std::move(name), face);
+      return std::make_unique<TEdit>(std::move(name), std::move(face));
     case Kind::SpinEdit:
-      return std::make_unique<TSpinEdit>(std::move(name), face);
+      return std::make_unique<TSpinEdit>(std::move(name), std::move(face));
     case Kind::Image:
-      return std::make_unique<TImage>(std::move(name), face);
+      return std::make_unique<TImage>(std::move(name), std::move(face));
     case Kind::Bevel:
-      return std::make_unique<TBevel>(std::move(name), face);
+      return std::make_unique<TBevel>(std::move(name), std::move(face));
     case Kind::BitBtn:
-      return std::make_unique<TBitBtn>(std::move(name), face);
+      return std::make_unique<TBitBtn>(std::move(name), std::move(face));
     case Kind::MainMenu:
-      return std::make_unique<TMainMenu>(std::move(name), face);
+      return std::make_unique<TMainMenu>(std::move(name), std::move(face));
     case Kind::Menu:
     case Kind::MenuItem:
-      return std::make_unique<TMenuItem>(std::move(name), face);
+      return std::make_unique<TMenuItem>(std::move(name), std::move(face));
     case Kind::Form:
     case Kind::ClientArea:
     case Kind::BoxLayout:

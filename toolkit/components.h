@@ -18,6 +18,7 @@ struct TFaceObject;
 struct TFaceObjectDeleter {
   void operator()(TFaceObject* face) const;
 };
+using UniqueFaceObject = std::unique_ptr<TFaceObject, TFaceObjectDeleter>;
 
 // A class's name as written in the source ("TCheckBox"), not as the compiler
 // mangles it.
@@ -40,8 +41,8 @@ class TObject {
 // A component owns what its face made for it.
 class TComponent : public TObject {
  public:
-  // Takes `face` over.
-  TComponent(std::string name, TFaceObject* face) : name_(std::move(name)), face_(face) {}
+  TComponent(std::string name, UniqueFaceObject face)
+      : name_(std::move(name)), face_(std::move(face)) {}
 
   const std::string& Name() const { return name_; }
   TFaceObject* Face() const { return face_.get(); }
@@ -51,7 +52,7 @@ class TComponent : public TObject {
 
  private:
   std::string name_;
-  std::unique_ptr<TFaceObject, TFaceObjectDeleter> face_;
+  UniqueFaceObject face_;
 };
 
 // A component the user sees.
@@ -147,6 +148,7 @@ class TMenuItem : public TComponent {
 
 // The component a class of the vocabulary becomes, named and holding what the
 // face made for it; nullptr for a kind that is no component (the window
-// itself, its client area, a layout). The same for every face.
+// itself, its client area, a layout), and `face` is freed. The same for
+// every face.
 std::unique_ptr<TComponent> MakeComponent(vocabulary::Kind kind, std::string name,
-                                          TFaceObject* face);
+                                          UniqueFaceObject face);

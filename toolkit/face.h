@@ -75,7 +75,7 @@ NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box);
 
 // What the face keeps for a form: its window, not yet built, made while the
 // form itself is being made (only its address may be kept).
-TFaceObject* MakeFormFace(TForm& form);
+UniqueFaceObject MakeFormFace(TForm& form);
 
 // Takes the form's window off screen and frees it, before the form's
 // components go; no handler of the form runs from here on.

@@ -85,14 +85,14 @@ void TForm::InsertComponent(std::unique_ptr<TComponent> component) {
   const std::string name = component->Name();
   if (!components_.emplace(name, std::move(component)).second)
     throw std::logic_error("form " + ClassName() + " has a component " +
-                           platform::Quoted(name, 40) + " already");
+                           platform::Quoted(name, platform::kNameShown) + " already");
 }
 
 std::vector<TEventBinding> TForm::EventBindings(
     const std::vector<form_description::Connection>& connections) {
   std::vector<TEventBinding> bindings;
   for (const form_description::Connection& c : connections) {
-    constexpr std::size_t kShown = 40;
+    constexpr std::size_t kShown = platform::kNameShown;
     const std::string described = "event binding " + platform::Escaped(c.sender, kShown) + " " +
                                   platform::Escaped(c.signal, kShown) + " -> " +
                                   platform::Escaped(c.receiver, kShown) + " " +

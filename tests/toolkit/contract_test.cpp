@@ -225,6 +225,20 @@ TEST(FaceContract, ActivationIsNewOnlyForAnotherForm) {
   EXPECT_EQ(TForm::ActiveForm(), nullptr);
 }
 
+// The application owns the forms it created and frees those left at its
+// end; one freed before leaves its list, and the next is the main form.
+TEST(FaceContract, AFormFreedByHandLeavesTheApplication) {
+  TContractBareForm* first = nullptr;
+  TContractBareForm* second = nullptr;
+  Application->CreateForm(first);
+  Application->CreateForm(second);
+  EXPECT_EQ(Application->MainForm(), first);
+  delete first;
+  EXPECT_EQ(Application->MainForm(), second);
+  delete second;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
 // What the error box says and offers, as the face hands it to the system: the
 // message whole, whatever its characters, and going on as both the default
 // and Esc's answer.

@@ -86,14 +86,22 @@ TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
 TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
   TForm form;
   std::unique_ptr<TComponent> first =
-      MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{});
+      MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", UniqueFaceObject(new TFaceObject{}));
   const TComponent* kept = first.get();
   form.InsertComponent(std::move(first));
-  EXPECT_THROW(form.InsertComponent(
-                   MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{})),
+  EXPECT_THROW(form.InsertComponent(MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2",
+                                                  UniqueFaceObject(new TFaceObject{}))),
                std::logic_error);
   EXPECT_EQ(form.FindComponent("MenuItem2"), kept);
   EXPECT_EQ(kept->Name(), "MenuItem2");
+}
+
+// A kind that is no component still hands its face object over: nothing of
+// it may be left behind (LeakSanitizer fails the run otherwise).
+TEST(FormDescription, KindsThatAreNoComponentFreeTheirFaceObject) {
+  for (const vocabulary::Kind kind :
+       {vocabulary::Kind::Form, vocabulary::Kind::ClientArea, vocabulary::Kind::BoxLayout})
+    EXPECT_EQ(MakeComponent(kind, "Kind", UniqueFaceObject(new TFaceObject{})), nullptr);
 }
 
 // What the reader admits, the Qt face puts on screen: every property of

@@ -36,15 +36,15 @@ void BuildFormFace(TForm& form, const form_description::FormDescription* descrip
   FormWindow* window = FaceWindow(&form);
   if (description == nullptr) return;
   BuildFormWindow(*description, *window, [&form](vocabulary::Kind kind, QObject* object) {
-    form.InsertComponent(
-        MakeComponent(kind, object->objectName().toStdString(), new TFaceObject{object}));
+    form.InsertComponent(MakeComponent(kind, object->objectName().toStdString(),
+                                       UniqueFaceObject(new TFaceObject{object})));
   });
   BindEvents(window, &form, description->connections);
   window->adaptLayout(WindowFrameOf(description->root));
 }
 
-TFaceObject* MakeFormFace(TForm& form) {
-  return new TFaceObject{new FormWindow(&form)};
+UniqueFaceObject MakeFormFace(TForm& form) {
+  return UniqueFaceObject(new TFaceObject{new FormWindow(&form)});
 }
 
 void DestroyFormFace(TForm& form) {

@@ -89,7 +89,7 @@ QSizePolicy::Policy Policy(const std::string& name) {
   bool found = false;
   const int value = policies.keyToValue(name.c_str(), &found);
   // The reader admits only Qt's own names.
-  if (!found) throw std::logic_error("size policy " + platform::Quoted(name, 40));
+  if (!found) throw std::logic_error("size policy " + platform::Quoted(name, platform::kNameShown));
   return static_cast<QSizePolicy::Policy>(value);
 }
 
@@ -153,7 +153,8 @@ class Builder {
     const auto found = objects_.find(name);
     auto* widget = found == objects_.end() ? nullptr : qobject_cast<QWidget*>(found->second);
     if (widget == nullptr)
-      throw std::runtime_error(platform::Quoted(name, 40) + " is not a control of the window");
+      throw std::runtime_error(platform::Quoted(name, platform::kNameShown) +
+                               " is not a control of the window");
     return widget;
   }
 
@@ -228,7 +229,8 @@ class Builder {
         const int index = meta->indexOfProperty(key.c_str());
         if (index < 0 || !meta->property(index).write(
                              &object, ToVariant(*value, property.kind, meta->property(index))))
-          throw std::runtime_error("property " + key + " of " + platform::Quoted(name, 40) +
+          throw std::runtime_error("property " + key + " of " +
+                                   platform::Quoted(name, platform::kNameShown) +
                                    " could not be set");
       }
     }

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <iterator>
+#include <stdexcept>
 
 #include "toolkit/face.h"
 #include "toolkit/form.h"
@@ -101,7 +102,8 @@ void EndApplicationFace() {
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS |
                                                      ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
+  if (!InitCommonControlsEx(&controls))
+    throw std::runtime_error("the common controls could not be started");
   application_window::Create(title_);
 }
 

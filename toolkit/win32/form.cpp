@@ -46,10 +46,10 @@ void BuildFormFace(TForm& form, const form_description::FormDescription* descrip
     window.Build(*description);
 }
 
-TFaceObject* MakeFormFace(TForm& form) {
-  auto face = std::make_unique<TFaceObject>();
+UniqueFaceObject MakeFormFace(TForm& form) {
+  UniqueFaceObject face(new TFaceObject);
   face->formWindow = std::make_unique<FormWindow>(&form);
-  return face.release();
+  return face;
 }
 
 void DestroyFormFace(TForm& form) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/quoted.h"
 #include "toolkit/box_layout.h"
 #include "toolkit/control_order.h"
 #include "toolkit/form.h"
@@ -50,6 +51,11 @@ constexpr fd::Size kDefaultIconSize{16, 16};
 constexpr int kHintMaxWidth = 400;
 
 using vocabulary::Kind;
+
+// A name from the description as a message shows it.
+std::string Shown(std::string_view name) {
+  return platform::Quoted(name, platform::kNameShown);
+}
 
 std::string Text(const fd::Properties& properties, const char* name) {
   return fd::Get<std::string>(properties, name).value_or(std::string());
@@ -159,7 +165,7 @@ struct ControlSite {
         place.right - place.left, place.bottom - place.top, form,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (made == nullptr)
-      throw std::runtime_error("the control " + widget.name + " could not be made: error " +
+      throw std::runtime_error("the control " + Shown(widget.name) + " could not be made: error " +
                                std::to_string(GetLastError()));
     return made;
   }
@@ -211,7 +217,7 @@ void CreateEdit(ControlSite& site) {
 
 void CreateSpinEditControl(ControlSite& site) {
   TFaceObject* face = &site.face;
-  CreateSpinEdit(face, site.form, site.place, site.id);
+  CreateSpinEdit(face, site.form, site.place, site.id, Shown(site.widget.name));
   const fd::Properties& properties = site.widget.properties;
   // What the description leaves out stays as the rules start, as on every
   // face. Bounds before the value, as the description means them.
@@ -231,9 +237,9 @@ void CreateImage(ControlSite& site) {
   // At its own size, as large as the box allows.
   // The file, as the description's last word, over the picture.
   const std::string file = site.Text("PictureFile");
-  site.face.icon.reset(LoadPicture(
+  site.face.icon = LoadPicture(
       file.empty() ? site.Text("pixmap") : file,
-      SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
+      SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true);
   if (site.face.icon)
     SendMessageW(site.face.window, STM_SETICON, reinterpret_cast<WPARAM>(site.face.icon.get()), 0);
 }
@@ -279,13 +285,12 @@ void CreateButton(ControlSite& site) {
   const std::string glyph = site.Text("Glyph");
   if (!glyph.empty()) {
     // A glyph is shown at its own size, as large as the button allows.
-    site.face.icon.reset(LoadPicture(
-        glyph, SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
+    site.face.icon = LoadPicture(
+        glyph, SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true);
   } else {
     const fd::Size iconSize =
         fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(kDefaultIconSize);
-    site.face.icon.reset(
-        LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false));
+    site.face.icon = LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false);
   }
   if (site.face.icon)
     SendMessageW(site.face.window, BM_SETIMAGE, IMAGE_ICON,
@@ -324,7 +329,7 @@ class Builder {
   void CreateNameLabel(const fd::Widget& widget, RECT place);
   void LendDescription(const fd::Widget& widget);
   void BuildMenu(const fd::FormDescription& description, const fd::Widget& menuBar);
-  void AddHint(HWND control, const std::string& text);
+  void AddHint(HWND control, const std::string& name, const std::string& text);
   void BindEvents(const std::vector<fd::Connection>& connections);
 
   TForm& form_;
@@ -337,19 +342,19 @@ class Builder {
 void Builder::Build(const fd::FormDescription& description, const FormFrame& frame) {
   if (frame.menuBar != nullptr) BuildMenu(description, *frame.menuBar);
 
-  HDC dc = GetDC(window_);
-  if (dc == nullptr) throw std::runtime_error("the form's window gives no device context");
-  const HGDIOBJ oldFont = SelectObject(dc, font_);
-  TEXTMETRICW textMetrics{};
-  GetTextMetricsW(dc, &textMetrics);
-  const POINT contentsOrigin{kGroupBoxFrame, static_cast<LONG>(textMetrics.tmHeight)};
   std::vector<Placed> placed;
   std::vector<Placed> groupBoxes;
-  if (frame.clientArea != nullptr)
-    PlaceClientArea(*frame.clientArea, frame.client, contentsOrigin, placed, groupBoxes);
-  FitToText(placed, dc, textMetrics.tmHeight);
-  SelectObject(dc, oldFont);
-  ReleaseDC(window_, dc);
+  {
+    const WindowDC dc(window_, font_);
+    TEXTMETRICW textMetrics{};
+    if (!GetTextMetricsW(dc.Get(), &textMetrics))
+      throw std::runtime_error("the form's font gives no text metrics: error " +
+                               std::to_string(GetLastError()));
+    const POINT contentsOrigin{kGroupBoxFrame, static_cast<LONG>(textMetrics.tmHeight)};
+    if (frame.clientArea != nullptr)
+      PlaceClientArea(*frame.clientArea, frame.client, contentsOrigin, placed, groupBoxes);
+    FitToText(placed, dc.Get(), textMetrics.tmHeight);
+  }
 
   std::map<const fd::Widget*, RECT> places;
   std::vector<const fd::Widget*> controls;
@@ -373,8 +378,9 @@ void Builder::LendDescription(const fd::Widget& widget) {
   if (target.empty()) return;
   const TComponent* described = form_.FindComponent(target);
   if (described == nullptr || described->Face()->window == nullptr)
-    throw std::runtime_error("form description of class " + form_.ClassName() + ": " + widget.name +
-                             " describes " + target + ", which is no control");
+    throw std::runtime_error("form description of class " + form_.ClassName() + ": " +
+                             Shown(widget.name) + " describes " + Shown(target) +
+                             ", which is no control");
   TFaceObject* face = form_.FindComponent(widget.name)->Face();
   face->describes = described->Face()->window;
   face->description = Text(widget.properties, "toolTip");
@@ -391,8 +397,8 @@ void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
                       WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, place.left, place.top, 0, 0,
                       window_, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (label == nullptr)
-    throw std::runtime_error("the label naming " + widget.name + " could not be made: error " +
-                             std::to_string(GetLastError()));
+    throw std::runtime_error("the label naming " + Shown(widget.name) +
+                             " could not be made: error " + std::to_string(GetLastError()));
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
@@ -401,8 +407,8 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
                                  [&](const ControlKind& k) { return k.kind == widget.kind; });
   if (kind == std::end(kControlKinds))
     throw std::runtime_error("form description of class " + form_.ClassName() +
-                             " could not be read: no control of class " + widget.className);
-  auto face = std::make_unique<TFaceObject>();
+                             " could not be read: no control of class " + Shown(widget.className));
+  UniqueFaceObject face(new TFaceObject);
   ControlSite site{widget, place, *face, window_, nextControl_++};
   kind->create(site);
   const HWND control = face->window;
@@ -417,10 +423,10 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   if (!accessibleName.empty() && widget.kind != Kind::Image)
     Annotations().SetName(control, accessibleName);
   const std::string hint = Text(widget.properties, "toolTip");
-  if (!hint.empty()) AddHint(control, hint);
+  if (!hint.empty()) AddHint(control, widget.name, hint);
   // Held by the form before the table points at it, as a menu entry is.
   TFaceObject* made = face.get();
-  form_.InsertComponent(MakeComponent(kind->kind, widget.name, face.release()));
+  form_.InsertComponent(MakeComponent(kind->kind, widget.name, std::move(face)));
   controls_.byWindow[control] = made;
   if (made->upDown != nullptr) controls_.byWindow[made->upDown] = made;
 }
@@ -430,9 +436,9 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
   if (!bar)
     throw std::runtime_error("the menu bar could not be made: error " +
                              std::to_string(GetLastError()));
-  auto barFace = std::make_unique<TFaceObject>();
+  UniqueFaceObject barFace(new TFaceObject);
   barFace->menu = bar.get();
-  form_.InsertComponent(MakeComponent(Kind::MainMenu, menuBar.name, barFace.release()));
+  form_.InsertComponent(MakeComponent(Kind::MainMenu, menuBar.name, std::move(barFace)));
   UINT next = kFirstCommand;
   auto addActions = [&](HMENU menu, const fd::Widget& owner) {
     for (const std::string& name : owner.addedActions) {
@@ -443,17 +449,17 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
       const auto action = std::find_if(description.actions.begin(), description.actions.end(),
                                        [&](const fd::Action& a) { return a.name == name; });
       if (action == description.actions.end()) continue;
-      auto face = std::make_unique<TFaceObject>();
+      UniqueFaceObject face(new TFaceObject);
       face->menu = menu;
       face->command = next++;
       if (!AppendMenuW(menu, MF_STRING, face->command,
                        Wide(Text(action->properties, "text")).c_str()))
-        throw std::runtime_error("the menu entry " + name + " could not be made: error " +
+        throw std::runtime_error("the menu entry " + Shown(name) + " could not be made: error " +
                                  std::to_string(GetLastError()));
       // The form holds the component before the table points at it: a
       // second entry of the name is refused there, never left dangling here.
       TFaceObject* entry = face.get();
-      form_.InsertComponent(MakeComponent(Kind::MenuItem, name, face.release()));
+      form_.InsertComponent(MakeComponent(Kind::MenuItem, name, std::move(face)));
       controls_.byCommand[entry->command] = entry;
     }
   };
@@ -463,18 +469,18 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
     if (sub == menuBar.children.end()) continue;
     UniqueMenu popup(CreatePopupMenu());
     if (!popup)
-      throw std::runtime_error("the menu " + name + " could not be made: error " +
+      throw std::runtime_error("the menu " + Shown(name) + " could not be made: error " +
                                std::to_string(GetLastError()));
     addActions(popup.get(), *sub);
-    auto face = std::make_unique<TFaceObject>();
+    UniqueFaceObject face(new TFaceObject);
     face->menu = popup.get();
     if (!AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
                      Wide(Text(sub->properties, "title")).c_str()))
-      throw std::runtime_error("the menu " + name + " could not be added: error " +
+      throw std::runtime_error("the menu " + Shown(name) + " could not be added: error " +
                                std::to_string(GetLastError()));
     // The bar owns it now.
     popup.release();
-    form_.InsertComponent(MakeComponent(Kind::Menu, name, face.release()));
+    form_.InsertComponent(MakeComponent(Kind::Menu, name, std::move(face)));
   }
   if (!SetMenu(window_, bar.get()))
     throw std::runtime_error("the menu bar could not be set: error " +
@@ -483,7 +489,7 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
   bar.release();
 }
 
-void Builder::AddHint(HWND control, const std::string& text) {
+void Builder::AddHint(HWND control, const std::string& name, const std::string& text) {
   // One tip window per control: how long a hint stays depends on its text.
   // The form's window owns it, and Windows destroys it with the form.
   HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -491,7 +497,8 @@ void Builder::AddHint(HWND control, const std::string& text) {
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   if (tip == nullptr)
-    throw std::runtime_error("a hint could not be made: error " + std::to_string(GetLastError()));
+    throw std::runtime_error("the hint of " + Shown(name) + " could not be made: error " +
+                             std::to_string(GetLastError()));
   std::wstring wide = Wide(text);
   TTTOOLINFOW tool{};
   // The size every comctl32 since 4.70 knows.
@@ -500,7 +507,8 @@ void Builder::AddHint(HWND control, const std::string& text) {
   tool.hwnd = window_;
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = wide.data();
-  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (!SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+    throw std::runtime_error("the hint of " + Shown(name) + " could not be added");
   SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, kHintPauseMs);
   SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, HintDisplayTime(text));
   SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, kHintMaxWidth);

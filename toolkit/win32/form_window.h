@@ -30,12 +30,12 @@ class FormWindow {
   // control, and binds its events. Throws std::runtime_error.
   void Build(const form_description::FormDescription& description);
 
-  HWND Handle() const { return window_; }
+  HWND Handle() const { return window_.get(); }
   void Show();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Command(WPARAM wParam, LPARAM lParam);
   void Activated(WPARAM wParam, LPARAM lParam);
   bool IsMainForm() const;
@@ -43,7 +43,7 @@ class FormWindow {
   void CreateWindowHandle(const form_description::Widget& root, SIZE client, bool withMenu);
 
   TForm* form_;
-  HWND window_ = nullptr;
+  UniqueWindow window_;
   UniqueFont font_;
   // The description's windowIcon, small (title bar) and large (Alt+Tab).
   UniqueIcon smallIcon_;

@@ -1,5 +1,6 @@
 #include "toolkit/win32/spin_edit.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -47,18 +48,28 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id) {
+void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id,
+                    const std::string& shownName) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
+  // The parent destroys both with itself, also when this throws half way.
   face->window = CreateWindowExW(
       WS_EX_CLIENTEDGE, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
       place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-  SetWindowSubclass(face->window, EditProc, 0, 0);
+  if (face->window == nullptr)
+    throw std::runtime_error("the edit of the spin edit " + shownName +
+                             " could not be made: error " + std::to_string(GetLastError()));
+  // SetWindowSubclass says no more than that it failed.
+  if (!SetWindowSubclass(face->window, EditProc, 0, 0))
+    throw std::runtime_error("the edit of the spin edit " + shownName + " could not be subclassed");
   // Right-aligned: the arrows take their room from the edit's width.
   face->upDown =
       CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
                       WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK, 0, 0,
                       0, 0, parent, nullptr, instance, nullptr);
+  if (face->upDown == nullptr)
+    throw std::runtime_error("the arrows of the spin edit " + shownName +
+                             " could not be made: error " + std::to_string(GetLastError()));
   SendMessageW(face->upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(face->window), 0);
   SendMessageW(face->upDown, UDM_SETRANGE32, static_cast<WPARAM>(-kArrowRange), kArrowRange);
   // One step at a time, however long an arrow is held: the increment is ours.

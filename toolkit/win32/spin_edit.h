@@ -4,14 +4,18 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "toolkit/win32/face.h"
 
 // TSpinEdit in the Win32 face: an edit with an up-down control as its arrows,
 // the value kept by SpinEditRules. The edit refuses typed characters that
 // cannot be part of a number; pasting is not checked.
 
-// Makes the edit and its arrows at `place` in `parent`, into `face`.
-void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id);
+// Makes the edit and its arrows at `place` in `parent`, into `face`; throws
+// std::runtime_error naming the control by `shownName` (escaped already).
+void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id,
+                    const std::string& shownName);
 
 // The user changed the edit's text.
 void SpinEditTextChanged(TFaceObject* face);
