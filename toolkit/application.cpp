@@ -1,5 +1,5 @@
-// What TApplication does the same in every face; the face starts and ends
-// its library, shows the boxes and runs the message loop (toolkit/face.h).
+// What TApplication does the same in every face; the face it is given shows
+// the boxes and runs the message loop (toolkit/face.h).
 
 #include "toolkit/application.h"
 
@@ -24,8 +24,7 @@ void ReportException(const std::exception_ptr& error) {
   if (Application != nullptr) Application->HandleException(ExceptionMessage(error));
 }
 
-TApplication::TApplication(int& argc, char** argv) {
-  StartApplicationFace(argc, argv);
+TApplication::TApplication(std::unique_ptr<TFace> face) : face_(std::move(face)) {
   Application = this;
 }
 
@@ -37,15 +36,15 @@ TApplication::~TApplication() {
     last.reset();
   }
   Application = nullptr;
-  EndApplicationFace();
+  face_.reset();
 }
 
 int TApplication::Run() {
   terminated_ = false;
-  if (TForm* main = MainForm()) ShowFormFace(*main);
+  if (TForm* main = MainForm()) face_->ShowFormFace(*main);
   // The error box may already have ended the program while the form was shown.
   if (terminated_) return kExitAfterError;
-  const int code = RunMessageLoop();
+  const int code = face_->RunMessageLoop();
   return terminated_ ? kExitAfterError : code;
 }
 
@@ -54,9 +53,21 @@ ErrorBox TApplication::ErrorBoxFor(const std::string& message) const {
 }
 
 void TApplication::HandleException(const std::string& message) {
-  if (ShowErrorBox(ErrorBoxFor(message)) != ErrorBoxChoice::EndProgram) return;
+  if (face_->ShowErrorBox(ErrorBoxFor(message)) != ErrorBoxChoice::EndProgram) return;
   terminated_ = true;
-  QuitMessageLoop(kExitAfterError);
+  face_->QuitMessageLoop(kExitAfterError);
+}
+
+void TApplication::Initialize() {
+  face_->Initialize(title_);
+}
+
+void TApplication::MessageBox(const std::string& text) {
+  face_->ShowMessage(title_, text);
+}
+
+void TApplication::ShowStartupError(const std::string& message) {
+  face_->ShowStartupError(title_, message);
 }
 
 void TApplication::RemoveForm(const TForm* form) {

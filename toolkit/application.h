@@ -10,6 +10,7 @@
 #include "toolkit/form.h"
 
 class TApplication;
+class TFace;
 
 // Set by TApplication's constructor, emptied by its destructor.
 extern TApplication* Application;
@@ -41,12 +42,13 @@ class TApplication : public TObject {
   // The exit code when the user ends the program from the error box.
   static constexpr int kExitAfterError = 1;
 
-  // The program's name on the desktop ("password-generator"): call before
-  // the application is made, so that its windows carry it.
-  static void SetProgramName(const std::string& name);
-
-  TApplication(int& argc, char** argv);
+  // Takes over the face the program puts itself on screen with (Qt's, the
+  // Win32 one, the tests' headless one), which has started its library; the
+  // face goes after every form.
+  explicit TApplication(std::unique_ptr<TFace> face);
   ~TApplication() override;
+
+  TFace& Face() const { return *face_; }
 
   // The title of the application's message boxes.
   void SetTitle(const std::string& title) { title_ = title; }
@@ -98,6 +100,7 @@ class TApplication : public TObject {
  private:
   void AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
 
+  std::unique_ptr<TFace> face_;
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   bool terminated_ = false;

@@ -16,6 +16,70 @@ std::string TObject::ClassName() const {
   return ReadableClassName(typeid(*this));
 }
 
+bool TControl::Enabled() const {
+  return Face()->Enabled();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  Face()->SetEnabled(enabled);
+}
+
+bool TControl::Visible() const {
+  return Face()->Visible();
+}
+
+void TControl::SetVisible(bool visible) {
+  Face()->SetVisible(visible);
+}
+
+bool TCheckBox::Checked() const {
+  return Face()->Checked();
+}
+
+void TCheckBox::SetChecked(bool checked) {
+  Face()->SetChecked(checked);
+}
+
+std::string TEdit::Text() const {
+  return Face()->Text();
+}
+
+void TEdit::SetText(const std::string& text) {
+  Face()->SetText(text);
+}
+
+int32_t TSpinEdit::Value() const {
+  return Face()->Value();
+}
+
+void TSpinEdit::SetValue(int32_t value) {
+  Face()->SetValue(value);
+}
+
+int32_t TSpinEdit::MinValue() const {
+  return Face()->MinValue();
+}
+
+void TSpinEdit::SetMinValue(int32_t value) {
+  Face()->SetMinValue(value);
+}
+
+int32_t TSpinEdit::MaxValue() const {
+  return Face()->MaxValue();
+}
+
+void TSpinEdit::SetMaxValue(int32_t value) {
+  Face()->SetMaxValue(value);
+}
+
+void TBitBtn::Click() {
+  Face()->Click();
+}
+
+void TMenuItem::Click() {
+  Face()->Click();
+}
+
 std::unique_ptr<TComponent> MakeComponent(vocabulary::Kind kind, std::string name,
                                           UniqueFaceObject face) {
   using vocabulary::Kind;

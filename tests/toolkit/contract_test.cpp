@@ -251,7 +251,8 @@ TEST(FaceContract, ErrorBoxHandsOverTheMessageAndBothChoices) {
       "cannot read '<img src=\"/tmp/x.png\"><a href=\"file:///etc/passwd\">list</a>'",
   };
   for (const char* message : kMessages) {
-    const NativeErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
+    const NativeErrorBox box =
+        Application->Face().ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
     EXPECT_EQ(box.title, "Toolkit Test") << message;
     EXPECT_EQ(box.message, message);
     EXPECT_TRUE(box.errorIcon) << message;
@@ -284,7 +285,8 @@ TEST(FaceContract, ErrorBoxHandsOverTheChoicesInTheUsersLanguage) {
   ASSERT_FALSE(goOn.empty() || end.empty()) << "the Spanish catalog lacks the choices";
   ASSERT_NE(end, "End program") << "a choice the catalog leaves English proves nothing";
   platform::UseCatalog(std::move(catalog), "es");
-  const NativeErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor("disco lleno"));
+  const NativeErrorBox box =
+      Application->Face().ErrorBoxAsHandedOver(Application->ErrorBoxFor("disco lleno"));
   platform::UseCatalog(std::nullopt, "");
   EXPECT_EQ(box.choices, (std::vector<std::string>{goOn, end}));
   EXPECT_EQ(box.defaultChoice, goOn);

@@ -85,12 +85,12 @@ TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
 // while its own tables still point at it: the form refuses the second.
 TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
   TForm form;
-  std::unique_ptr<TComponent> first =
-      MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", UniqueFaceObject(new TFaceObject{}));
+  std::unique_ptr<TComponent> first = MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2",
+                                                    std::make_unique<QtFaceObject>(nullptr));
   const TComponent* kept = first.get();
   form.InsertComponent(std::move(first));
   EXPECT_THROW(form.InsertComponent(MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2",
-                                                  UniqueFaceObject(new TFaceObject{}))),
+                                                  std::make_unique<QtFaceObject>(nullptr))),
                std::logic_error);
   EXPECT_EQ(form.FindComponent("MenuItem2"), kept);
   EXPECT_EQ(kept->Name(), "MenuItem2");
@@ -101,7 +101,7 @@ TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
 TEST(FormDescription, KindsThatAreNoComponentFreeTheirFaceObject) {
   for (const vocabulary::Kind kind :
        {vocabulary::Kind::Form, vocabulary::Kind::ClientArea, vocabulary::Kind::BoxLayout})
-    EXPECT_EQ(MakeComponent(kind, "Kind", UniqueFaceObject(new TFaceObject{})), nullptr);
+    EXPECT_EQ(MakeComponent(kind, "Kind", std::make_unique<QtFaceObject>(nullptr)), nullptr);
 }
 
 // What the reader admits, the Qt face puts on screen: every property of

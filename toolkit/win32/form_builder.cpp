@@ -152,7 +152,7 @@ void FitToText(std::vector<Placed>& controls, HDC dc, int textHeight) {
 struct ControlSite {
   const fd::Widget& widget;
   RECT place;
-  TFaceObject& face;
+  Win32Object& face;
   HWND form;
   int id;
 
@@ -171,21 +171,21 @@ struct ControlSite {
   }
 };
 
-void RaiseClicked(TFaceObject& face, UINT code) {
+void RaiseClicked(Win32Object& face, UINT code) {
   if (code == BN_CLICKED) RaiseEvent(&face, vocabulary::Event::Clicked);
 }
 
-void RaiseToggled(TFaceObject& face, UINT code) {
+void RaiseToggled(Win32Object& face, UINT code) {
   if (code != BN_CLICKED) return;
   RaiseEvent(&face, vocabulary::Event::Toggled);
   RaiseEvent(&face, vocabulary::Event::Clicked);
 }
 
-void FollowSpinEditText(TFaceObject& face, UINT code) {
+void FollowSpinEditText(Win32Object& face, UINT code) {
   if (code == EN_CHANGE) SpinEditTextChanged(&face);
 }
 
-void KeepWholeCharacters(TFaceObject& face, UINT code) {
+void KeepWholeCharacters(Win32Object& face, UINT code) {
   if (code == EN_CHANGE) DropCutHalf(face.window);
 }
 
@@ -216,7 +216,7 @@ void CreateEdit(ControlSite& site) {
 }
 
 void CreateSpinEditControl(ControlSite& site) {
-  TFaceObject* face = &site.face;
+  Win32Object* face = &site.face;
   CreateSpinEdit(face, site.form, site.place, site.id, Shown(site.widget.name));
   const fd::Properties& properties = site.widget.properties;
   // What the description leaves out stays as the rules start, as on every
@@ -377,12 +377,12 @@ void Builder::LendDescription(const fd::Widget& widget) {
   const std::string target = Text(widget.properties, "accessibleDescriptionFor");
   if (target.empty()) return;
   const TComponent* described = form_.FindComponent(target);
-  if (described == nullptr || described->Face()->window == nullptr)
+  if (described == nullptr || FaceOf(described)->window == nullptr)
     throw std::runtime_error("form description of class " + form_.ClassName() + ": " +
                              Shown(widget.name) + " describes " + Shown(target) +
                              ", which is no control");
-  TFaceObject* face = form_.FindComponent(widget.name)->Face();
-  face->describes = described->Face()->window;
+  Win32Object* face = FaceOf(form_.FindComponent(widget.name));
+  face->describes = FaceOf(described)->window;
   face->description = Text(widget.properties, "toolTip");
   // Made visible unless the description hid it; the form is not shown yet.
   if (GetWindowLongW(face->window, GWL_STYLE) & WS_VISIBLE)
@@ -408,7 +408,7 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   if (kind == std::end(kControlKinds))
     throw std::runtime_error("form description of class " + form_.ClassName() +
                              " could not be read: no control of class " + Shown(widget.className));
-  UniqueFaceObject face(new TFaceObject);
+  auto face = std::make_unique<Win32Object>();
   ControlSite site{widget, place, *face, window_, nextControl_++};
   kind->create(site);
   const HWND control = face->window;
@@ -425,7 +425,7 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   const std::string hint = Text(widget.properties, "toolTip");
   if (!hint.empty()) AddHint(control, widget.name, hint);
   // Held by the form before the table points at it, as a menu entry is.
-  TFaceObject* made = face.get();
+  Win32Object* made = face.get();
   form_.InsertComponent(MakeComponent(kind->kind, widget.name, std::move(face)));
   controls_.byWindow[control] = made;
   if (made->upDown != nullptr) controls_.byWindow[made->upDown] = made;
@@ -436,7 +436,7 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
   if (!bar)
     throw std::runtime_error("the menu bar could not be made: error " +
                              std::to_string(GetLastError()));
-  UniqueFaceObject barFace(new TFaceObject);
+  auto barFace = std::make_unique<Win32Object>();
   barFace->menu = bar.get();
   form_.InsertComponent(MakeComponent(Kind::MainMenu, menuBar.name, std::move(barFace)));
   UINT next = kFirstCommand;
@@ -449,7 +449,7 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
       const auto action = std::find_if(description.actions.begin(), description.actions.end(),
                                        [&](const fd::Action& a) { return a.name == name; });
       if (action == description.actions.end()) continue;
-      UniqueFaceObject face(new TFaceObject);
+      auto face = std::make_unique<Win32Object>();
       face->menu = menu;
       face->command = next++;
       if (!AppendMenuW(menu, MF_STRING, face->command,
@@ -458,7 +458,7 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
                                  std::to_string(GetLastError()));
       // The form holds the component before the table points at it: a
       // second entry of the name is refused there, never left dangling here.
-      TFaceObject* entry = face.get();
+      Win32Object* entry = face.get();
       form_.InsertComponent(MakeComponent(Kind::MenuItem, name, std::move(face)));
       controls_.byCommand[entry->command] = entry;
     }
@@ -472,7 +472,7 @@ void Builder::BuildMenu(const fd::FormDescription& description, const fd::Widget
       throw std::runtime_error("the menu " + Shown(name) + " could not be made: error " +
                                std::to_string(GetLastError()));
     addActions(popup.get(), *sub);
-    UniqueFaceObject face(new TFaceObject);
+    auto face = std::make_unique<Win32Object>();
     face->menu = popup.get();
     if (!AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
                      Wide(Text(sub->properties, "title")).c_str()))
@@ -517,8 +517,9 @@ void Builder::AddHint(HWND control, const std::string& name, const std::string& 
 void Builder::BindEvents(const std::vector<fd::Connection>& connections) {
   for (TEventBinding& binding : form_.EventBindings(connections)) {
     // Handlers take the sender only; the event's own arguments are not passed.
-    binding.sender->Face()->events[binding.event].push_back(
-        [call = std::move(binding.handler), sender = binding.sender] { call(sender); });
+    FaceOf(binding.sender)
+        ->events[binding.event]
+        .push_back([call = std::move(binding.handler), sender = binding.sender] { call(sender); });
   }
 }
 

@@ -7,13 +7,13 @@
 #include "toolkit/form_description.h"
 
 class TForm;
-struct TFaceObject;
+struct Win32Object;
 
 // What the window procedure needs of what the builder made: whose control a
 // notification comes from, whose menu entry a command is.
 struct FormControls {
-  std::map<HWND, TFaceObject*> byWindow;
-  std::map<UINT, TFaceObject*> byCommand;
+  std::map<HWND, Win32Object*> byWindow;
+  std::map<UINT, Win32Object*> byCommand;
 };
 
 // The parts of a description the window itself is made from, before any

@@ -167,7 +167,7 @@ LRESULT FormWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SHOWWINDOW:
       if (lParam == kShownByProgram) {
         if (IsMainForm()) application_window::FollowMainForm(wParam != FALSE, Application->Title());
-        if (wParam != FALSE) RaiseEvent(form_->Face(), vocabulary::Event::Show);
+        if (wParam != FALSE) RaiseEvent(FaceOf(form_), vocabulary::Event::Show);
       }
       break;
     case WM_SYSCOMMAND:
@@ -211,7 +211,7 @@ void FormWindow::Activated(WPARAM wParam, [[maybe_unused]] LPARAM lParam) {
     if (focus != nullptr && IsChild(Handle(), focus)) focus_ = focus;
     return;
   }
-  if (form_->RecordActivation()) RaiseEvent(form_->Face(), vocabulary::Event::Activate);
+  if (form_->RecordActivation()) RaiseEvent(FaceOf(form_), vocabulary::Event::Activate);
   if (focus_ == nullptr || !IsWindow(focus_)) focus_ = GetNextDlgTabItem(Handle(), nullptr, FALSE);
   // A minimised window is activated too; its focus waits for the restore.
   const bool minimised = GET_WM_ACTIVATE_FMINIMIZED(wParam, lParam) != FALSE;
@@ -232,6 +232,6 @@ void FormWindow::Command(WPARAM wParam, LPARAM lParam) {
   }
   const auto found = controls_.byWindow.find(control);
   if (found == controls_.byWindow.end()) return;
-  TFaceObject* face = found->second;
+  Win32Object* face = found->second;
   if (face->onCommand != nullptr) face->onCommand(*face, GET_WM_COMMAND_CMD(wParam, lParam));
 }

@@ -10,7 +10,7 @@
 #include "toolkit/window_frame.h"
 
 class TForm;
-struct TFaceObject;
+struct Win32Object;
 
 // The window behind a TForm: made from the description's root (caption,
 // icon, border, position, the client area's size), filled by the form

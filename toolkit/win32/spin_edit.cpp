@@ -31,7 +31,7 @@ std::string DecimalSeparator() {
 // The up-down control's own position follows the value, for whoever reads it
 // (a screen reader, a test); its range is wide so that it always reports a
 // step, which the rules then limit.
-void ShowPosition(const TFaceObject* face) {
+void ShowPosition(const Win32Object* face) {
   SendMessageW(face->upDown, UDM_SETPOS32, 0, face->spin.Value());
 }
 
@@ -48,7 +48,7 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id,
+void CreateSpinEdit(Win32Object* face, HWND parent, RECT place, int id,
                     const std::string& shownName) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   // The parent destroys both with itself, also when this throws half way.
@@ -78,20 +78,20 @@ void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id,
   ShowPosition(face);
 }
 
-void SpinEditTextChanged(TFaceObject* face) {
+void SpinEditTextChanged(Win32Object* face) {
   if (face->rewriting) return;
   face->spin.FollowText(WindowText(face->window), DecimalSeparator());
   ShowPosition(face);
   RaiseEvent(face, vocabulary::Event::Change);
 }
 
-LRESULT SpinEditStepped(TFaceObject* face, const NMUPDOWN& step) {
+LRESULT SpinEditStepped(Win32Object* face, const NMUPDOWN& step) {
   if (IsWindowEnabled(face->window) && (GetWindowLongW(face->window, GWL_STYLE) & ES_READONLY) == 0)
     RewriteSpinEdit(face, face->spin.StepBy(step.iDelta));
   return TRUE;
 }
 
-void RewriteSpinEdit(TFaceObject* face, int32_t value) {
+void RewriteSpinEdit(Win32Object* face, int32_t value) {
   const std::string text = std::to_string(value);
   ShowPosition(face);
   // Unchanged text is no change: no OnChange, as when the user types nothing.

@@ -14,13 +14,13 @@
 
 // Makes the edit and its arrows at `place` in `parent`, into `face`; throws
 // std::runtime_error naming the control by `shownName` (escaped already).
-void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id,
+void CreateSpinEdit(Win32Object* face, HWND parent, RECT place, int id,
                     const std::string& shownName);
 
 // The user changed the edit's text.
-void SpinEditTextChanged(TFaceObject* face);
+void SpinEditTextChanged(Win32Object* face);
 // An arrow or the Up/Down key; returns TRUE, as the up-down control is not
 // to change its position itself.
-LRESULT SpinEditStepped(TFaceObject* face, const NMUPDOWN& step);
+LRESULT SpinEditStepped(Win32Object* face, const NMUPDOWN& step);
 // Shows the number the rules ask for, raising OnChange if the text changed.
-void RewriteSpinEdit(TFaceObject* face, int32_t value);
+void RewriteSpinEdit(Win32Object* face, int32_t value);
