@@ -17,6 +17,10 @@ inline constexpr bool kWindowsCommandLine = false;
 
 namespace platform {
 
+// How much of a name that came from outside (a form description's, a
+// binding's) a one-line message shows: enough to find it, never a page.
+inline constexpr std::size_t kNameShown = 40;
+
 // `text` fit to show in a one-line message: control characters, line and
 // paragraph separators, the marks that reorder text on screen, the other
 // characters that are not seen (IsRefusedCharacter's, all of them) and bytes

@@ -1,5 +1,5 @@
-// What TApplication does the same in every face; the face starts and ends
-// its library, shows the boxes and runs the message loop (toolkit/face.h).
+// What TApplication does the same in every face; the face it is given shows
+// the boxes and runs the message loop (toolkit/face.h).
 
 #include "toolkit/application.h"
 
@@ -24,24 +24,27 @@ void ReportException(const std::exception_ptr& error) {
   if (Application != nullptr) Application->HandleException(ExceptionMessage(error));
 }
 
-TApplication::TApplication(int& argc, char** argv) {
-  StartApplicationFace(argc, argv);
+TApplication::TApplication(std::unique_ptr<TFace> face) : face_(std::move(face)) {
   Application = this;
 }
 
 TApplication::~TApplication() {
-  // Each form leaves the list as it is freed.
-  while (!forms_.empty()) delete forms_.back();
+  while (!forms_.empty()) {
+    // Out of the list first: the form's destructor asks to leave it.
+    std::unique_ptr<TForm> last = std::move(forms_.back());
+    forms_.pop_back();
+    last.reset();
+  }
   Application = nullptr;
-  EndApplicationFace();
+  face_.reset();
 }
 
 int TApplication::Run() {
   terminated_ = false;
-  if (TForm* main = MainForm()) ShowFormFace(*main);
+  if (TForm* main = MainForm()) face_->ShowFormFace(*main);
   // The error box may already have ended the program while the form was shown.
   if (terminated_) return kExitAfterError;
-  const int code = RunMessageLoop();
+  const int code = face_->RunMessageLoop();
   return terminated_ ? kExitAfterError : code;
 }
 
@@ -50,11 +53,29 @@ ErrorBox TApplication::ErrorBoxFor(const std::string& message) const {
 }
 
 void TApplication::HandleException(const std::string& message) {
-  if (ShowErrorBox(ErrorBoxFor(message)) != ErrorBoxChoice::EndProgram) return;
+  if (face_->ShowErrorBox(ErrorBoxFor(message)) != ErrorBoxChoice::EndProgram) return;
   terminated_ = true;
-  QuitMessageLoop(kExitAfterError);
+  face_->QuitMessageLoop(kExitAfterError);
+}
+
+void TApplication::Initialize() {
+  face_->Initialize(title_);
+}
+
+void TApplication::MessageBox(const std::string& text) {
+  face_->ShowMessage(title_, text);
+}
+
+void TApplication::ShowStartupError(const std::string& message) {
+  face_->ShowStartupError(title_, message);
 }
 
 void TApplication::RemoveForm(const TForm* form) {
-  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  const auto found =
+      std::find_if(forms_.begin(), forms_.end(),
+                   [form](const std::unique_ptr<TForm>& f) { return f.get() == form; });
+  if (found == forms_.end()) return;
+  // Being freed already, by whoever called delete.
+  (void)found->release();
+  forms_.erase(found);
 }

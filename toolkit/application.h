@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "toolkit/form.h"
 
 class TApplication;
+class TFace;
 
 // Set by TApplication's constructor, emptied by its destructor.
 extern TApplication* Application;
@@ -40,12 +42,13 @@ class TApplication : public TObject {
   // The exit code when the user ends the program from the error box.
   static constexpr int kExitAfterError = 1;
 
-  // The program's name on the desktop ("password-generator"): call before
-  // the application is made, so that its windows carry it.
-  static void SetProgramName(const std::string& name);
-
-  TApplication(int& argc, char** argv);
+  // Takes over the face the program puts itself on screen with (Qt's, the
+  // Win32 one, the tests' headless one), which has started its library; the
+  // face goes after every form.
+  explicit TApplication(std::unique_ptr<TFace> face);
   ~TApplication() override;
+
+  TFace& Face() const { return *face_; }
 
   // The title of the application's message boxes.
   void SetTitle(const std::string& title) { title_ = title; }
@@ -58,11 +61,12 @@ class TApplication : public TObject {
   // Allocates a T into `reference` (so it is set while T is built), then
   // builds it from its form description. If that throws, the form is deleted,
   // `reference` emptied and the exception passed on. The first form created
-  // (while it lives) is the main form; the application deletes its forms.
+  // (while it lives) is the main form. The application owns its forms and
+  // frees them, last made first; a form freed before (delete) leaves it.
   template <class T>
   void CreateForm(T*& reference);
 
-  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
   // Shows the main form and runs the message loop until the main form is
   // closed (returns 0) or the user ends the program from the error box
@@ -89,26 +93,28 @@ class TApplication : public TObject {
   // a terminal, a line on the error channel).
   void ShowStartupError(const std::string& message);
 
-  // A form being freed leaves the application's list.
+  // A form being freed leaves the application's list, which then no longer
+  // owns it.
   void RemoveForm(const TForm* form);
 
  private:
-  void AddForm(TForm* form) { forms_.push_back(form); }
+  void AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
 
+  std::unique_ptr<TFace> face_;
   std::string title_;
-  std::vector<TForm*> forms_;
+  std::vector<std::unique_ptr<TForm>> forms_;
   bool terminated_ = false;
 };
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {
-  reference = new T();
+  auto form = std::make_unique<T>();
+  reference = form.get();
   try {
-    reference->LoadFromFormDescription();
+    form->LoadFromFormDescription();
   } catch (...) {
-    delete reference;
     reference = nullptr;
     throw;
   }
-  AddForm(reference);
+  AddForm(std::move(form));
 }

@@ -10,14 +10,39 @@
 
 // The components a form is built of, as its handlers see them. Each kind is
 // one class; what stands behind it on screen (a Qt widget, a Win32 control)
-// belongs to the face the program is linked with, which defines the members
-// below that reach the screen. Text is UTF-8 throughout.
+// is the face object the application's face made for it, which the members
+// below that reach the screen ask. Text is UTF-8 throughout.
 
-// What the face keeps for a component; each face defines it (toolkit/face.h).
-struct TFaceObject;
-struct TFaceObjectDeleter {
-  void operator()(TFaceObject* face) const;
+// What stands behind a component on screen: each face derives its own and
+// answers for the kinds it makes; a component asks only what its kind has.
+class TFaceObject {
+ public:
+  TFaceObject() = default;
+  TFaceObject(const TFaceObject&) = delete;
+  TFaceObject& operator=(const TFaceObject&) = delete;
+  virtual ~TFaceObject() = default;
+
+  virtual bool Enabled() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool Visible() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  // A check box's state; setting another raises its change event.
+  virtual bool Checked() const = 0;
+  virtual void SetChecked(bool checked) = 0;
+  // An edit's text, a form's caption.
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+  // A spin edit's value and bounds (SpinEditRules).
+  virtual int32_t Value() const = 0;
+  virtual void SetValue(int32_t value) = 0;
+  virtual int32_t MinValue() const = 0;
+  virtual void SetMinValue(int32_t value) = 0;
+  virtual int32_t MaxValue() const = 0;
+  virtual void SetMaxValue(int32_t value) = 0;
+  // A button pressed or a menu command chosen, as by the user.
+  virtual void Click() = 0;
 };
+using UniqueFaceObject = std::unique_ptr<TFaceObject>;
 
 // A class's name as written in the source ("TCheckBox"), not as the compiler
 // mangles it.
@@ -40,8 +65,8 @@ class TObject {
 // A component owns what its face made for it.
 class TComponent : public TObject {
  public:
-  // Takes `face` over.
-  TComponent(std::string name, TFaceObject* face) : name_(std::move(name)), face_(face) {}
+  TComponent(std::string name, UniqueFaceObject face)
+      : name_(std::move(name)), face_(std::move(face)) {}
 
   const std::string& Name() const { return name_; }
   TFaceObject* Face() const { return face_.get(); }
@@ -51,7 +76,7 @@ class TComponent : public TObject {
 
  private:
   std::string name_;
-  std::unique_ptr<TFaceObject, TFaceObjectDeleter> face_;
+  UniqueFaceObject face_;
 };
 
 // A component the user sees.
@@ -147,6 +172,7 @@ class TMenuItem : public TComponent {
 
 // The component a class of the vocabulary becomes, named and holding what the
 // face made for it; nullptr for a kind that is no component (the window
-// itself, its client area, a layout). The same for every face.
+// itself, its client area, a layout), and `face` is freed. The same for
+// every face.
 std::unique_ptr<TComponent> MakeComponent(vocabulary::Kind kind, std::string name,
-                                          TFaceObject* face);
+                                          UniqueFaceObject face);

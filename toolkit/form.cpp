@@ -19,6 +19,12 @@ namespace {
 // program or from a message box is no new activation.
 TForm* activeForm = nullptr;
 
+// The face every form is put on screen with.
+TFace& ApplicationFace() {
+  if (Application == nullptr) throw std::logic_error("a form is made before the application");
+  return Application->Face();
+}
+
 }  // namespace
 
 std::string FormResourceName(const std::string& formClass) {
@@ -29,12 +35,21 @@ std::string FormResourceName(const std::string& formClass) {
   return name;
 }
 
-TForm::TForm() : TComponent(std::string(), MakeFormFace(*this)) {}
+TForm::TForm()
+    : TComponent(std::string(), ApplicationFace().MakeFormFace(*this)), face_(&ApplicationFace()) {}
 
 TForm::~TForm() {
   if (Application != nullptr) Application->RemoveForm(this);
   if (activeForm == this) activeForm = nullptr;
-  DestroyFormFace(*this);
+  face_->DestroyFormFace(*this);
+}
+
+std::string TForm::Caption() const {
+  return Face()->Text();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  Face()->SetText(caption);
 }
 
 TForm* TForm::ActiveForm() {
@@ -49,11 +64,11 @@ bool TForm::RecordActivation() {
 
 void TForm::LoadFromFormDescription() {
   const std::string formClass = ClassName();
-  const std::optional<std::string> text = FormDescriptionText(formClass);
+  const std::optional<std::string> text = face_->FormDescriptionText(formClass);
   if (!text) {
     if (RequireFormDescription && typeid(*this) != typeid(TForm))
       throw EResNotFound("form resource of class " + formClass + " not found");
-    BuildFormFace(*this, nullptr);
+    face_->BuildFormFace(*this, nullptr);
     return;
   }
   form_description::FormDescription description;
@@ -65,7 +80,7 @@ void TForm::LoadFromFormDescription() {
   }
   SetName(description.root.name);
   TranslateTexts(description);
-  BuildFormFace(*this, &description);
+  face_->BuildFormFace(*this, &description);
   BindComponents();
 }
 
@@ -85,14 +100,14 @@ void TForm::InsertComponent(std::unique_ptr<TComponent> component) {
   const std::string name = component->Name();
   if (!components_.emplace(name, std::move(component)).second)
     throw std::logic_error("form " + ClassName() + " has a component " +
-                           platform::Quoted(name, 40) + " already");
+                           platform::Quoted(name, platform::kNameShown) + " already");
 }
 
 std::vector<TEventBinding> TForm::EventBindings(
     const std::vector<form_description::Connection>& connections) {
   std::vector<TEventBinding> bindings;
   for (const form_description::Connection& c : connections) {
-    constexpr std::size_t kShown = 40;
+    constexpr std::size_t kShown = platform::kNameShown;
     const std::string described = "event binding " + platform::Escaped(c.sender, kShown) + " " +
                                   platform::Escaped(c.signal, kShown) + " -> " +
                                   platform::Escaped(c.receiver, kShown) + " " +

@@ -11,6 +11,8 @@
 #include "toolkit/form_description.h"
 #include "toolkit/vocabulary.h"
 
+class TFace;
+
 // When true, a form class (other than TForm itself) without its own form
 // description fails to load instead of staying an empty window.
 extern bool RequireFormDescription;
@@ -98,6 +100,8 @@ class TForm : public TComponent {
   static std::string ComponentError(const std::string& form, const char* name,
                                     const TComponent* found, const std::string& wanted);
 
+  // The application's, which made the form's window.
+  TFace* face_;
   std::map<std::string, std::unique_ptr<TComponent>> components_;
   std::map<std::string, TNotifyEvent> handlers_;
 };

@@ -12,9 +12,9 @@ namespace {
 
 namespace vc = vocabulary;
 
-// How much of a name or a value a message shows.
-constexpr std::size_t kNameShown = 40;
+// How much of a value a message shows.
 constexpr std::size_t kValueShown = 20;
+using platform::kNameShown;
 
 [[noreturn]] void Fail(int line, const std::string& what) {
   throw ReadError("line " + std::to_string(line) + ": " + what);

@@ -25,8 +25,7 @@ namespace {
 // A name or a piece of text as it goes into a message: a hostile input's
 // could be long, or hold characters that would break the message's line.
 std::string EscapedForMessage(std::string_view name) {
-  constexpr std::size_t kShown = 40;
-  return platform::Escaped(name, kShown);
+  return platform::Escaped(name, platform::kNameShown);
 }
 
 // The characters XML lets a document hold, whether written or referenced.

@@ -31,6 +31,7 @@
 #include "toolkit/qt/bit_btn.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/spin_edit.h"
 #include "window/main.h"
 
@@ -324,7 +325,7 @@ class FaultTest : public QObject {
 
 int main(int argc, char** argv) {
   QtApplication::headlessAllowed = true;
-  TApplication app(argc, argv);
+  TApplication app(MakeQtFace(argc, argv));
   SeedFromClock();
   RequireFormDescription = true;
   Application->SetTitle("Password Generator");

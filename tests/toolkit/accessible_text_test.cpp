@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "toolkit/qt/accessible_edit.h"
-#include "toolkit/qt/accessible_text.h"
+#include "toolkit/qt/qt64_workarounds/accessible_edit.h"
+#include "toolkit/qt/qt64_workarounds/accessible_text.h"
 #include "toolkit/qt/spin_edit.h"
 
 namespace {

@@ -225,6 +225,20 @@ TEST(FaceContract, ActivationIsNewOnlyForAnotherForm) {
   EXPECT_EQ(TForm::ActiveForm(), nullptr);
 }
 
+// The application owns the forms it created and frees those left at its
+// end; one freed before leaves its list, and the next is the main form.
+TEST(FaceContract, AFormFreedByHandLeavesTheApplication) {
+  TContractBareForm* first = nullptr;
+  TContractBareForm* second = nullptr;
+  Application->CreateForm(first);
+  Application->CreateForm(second);
+  EXPECT_EQ(Application->MainForm(), first);
+  delete first;
+  EXPECT_EQ(Application->MainForm(), second);
+  delete second;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
 // What the error box says and offers, as the face hands it to the system: the
 // message whole, whatever its characters, and going on as both the default
 // and Esc's answer.
@@ -237,7 +251,8 @@ TEST(FaceContract, ErrorBoxHandsOverTheMessageAndBothChoices) {
       "cannot read '<img src=\"/tmp/x.png\"><a href=\"file:///etc/passwd\">list</a>'",
   };
   for (const char* message : kMessages) {
-    const NativeErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
+    const NativeErrorBox box =
+        Application->Face().ErrorBoxAsHandedOver(Application->ErrorBoxFor(message));
     EXPECT_EQ(box.title, "Toolkit Test") << message;
     EXPECT_EQ(box.message, message);
     EXPECT_TRUE(box.errorIcon) << message;
@@ -270,7 +285,8 @@ TEST(FaceContract, ErrorBoxHandsOverTheChoicesInTheUsersLanguage) {
   ASSERT_FALSE(goOn.empty() || end.empty()) << "the Spanish catalog lacks the choices";
   ASSERT_NE(end, "End program") << "a choice the catalog leaves English proves nothing";
   platform::UseCatalog(std::move(catalog), "es");
-  const NativeErrorBox box = ErrorBoxAsHandedOver(Application->ErrorBoxFor("disco lleno"));
+  const NativeErrorBox box =
+      Application->Face().ErrorBoxAsHandedOver(Application->ErrorBoxFor("disco lleno"));
   platform::UseCatalog(std::nullopt, "");
   EXPECT_EQ(box.choices, (std::vector<std::string>{goOn, end}));
   EXPECT_EQ(box.defaultChoice, goOn);

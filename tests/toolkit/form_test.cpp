@@ -85,15 +85,23 @@ TEST(FormDescription, BindingsThatCannotBeMadeFailTheForm) {
 // while its own tables still point at it: the form refuses the second.
 TEST(FormDescription, SecondComponentOfANameIsRefusedAndTheFirstKept) {
   TForm form;
-  std::unique_ptr<TComponent> first =
-      MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{});
+  std::unique_ptr<TComponent> first = MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2",
+                                                    std::make_unique<QtFaceObject>(nullptr));
   const TComponent* kept = first.get();
   form.InsertComponent(std::move(first));
-  EXPECT_THROW(form.InsertComponent(
-                   MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2", new TFaceObject{})),
+  EXPECT_THROW(form.InsertComponent(MakeComponent(vocabulary::Kind::MenuItem, "MenuItem2",
+                                                  std::make_unique<QtFaceObject>(nullptr))),
                std::logic_error);
   EXPECT_EQ(form.FindComponent("MenuItem2"), kept);
   EXPECT_EQ(kept->Name(), "MenuItem2");
+}
+
+// A kind that is no component still hands its face object over: nothing of
+// it may be left behind (LeakSanitizer fails the run otherwise).
+TEST(FormDescription, KindsThatAreNoComponentFreeTheirFaceObject) {
+  for (const vocabulary::Kind kind :
+       {vocabulary::Kind::Form, vocabulary::Kind::ClientArea, vocabulary::Kind::BoxLayout})
+    EXPECT_EQ(MakeComponent(kind, "Kind", std::make_unique<QtFaceObject>(nullptr)), nullptr);
 }
 
 // What the reader admits, the Qt face puts on screen: every property of

@@ -24,6 +24,7 @@
 #include "toolkit/qt/application.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/qt_face.h"
 #include "window/main.h"
 
 namespace {
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QtApplication::headlessAllowed = true;
-  TApplication application(argc, argv);
+  TApplication application(MakeQtFace(argc, argv));
   application.SetTitle("Password Generator");
   application.Initialize();
   return RUN_ALL_TESTS();

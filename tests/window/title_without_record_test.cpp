@@ -12,6 +12,7 @@
 #include "toolkit/qt/application.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/qt_face.h"
 #include "window/main.h"
 
 class TitleWithoutRecordTest : public QObject {
@@ -46,7 +47,7 @@ class TitleWithoutRecordTest : public QObject {
 
 int main(int argc, char** argv) {
   QtApplication::headlessAllowed = true;
-  TApplication app(argc, argv);
+  TApplication app(MakeQtFace(argc, argv));
   RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();

@@ -43,6 +43,7 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/image.h"
+#include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/spin_edit.h"
 #include "window/main.h"
 
@@ -963,7 +964,7 @@ class WindowTest : public QObject {
 
 int main(int argc, char** argv) {
   QtApplication::headlessAllowed = true;
-  TApplication app(argc, argv);
+  TApplication app(MakeQtFace(argc, argv));
   RequireFormDescription = true;
   Application->SetTitle("Password Generator");
   Application->Initialize();

@@ -16,21 +16,19 @@
 #include "platform/output.h"
 #include "toolkit/application.h"
 #include "toolkit/face.h"
-#include "toolkit/qt/accessible_description.h"
-#include "toolkit/qt/accessible_edit.h"
-#include "toolkit/qt/accessible_focus.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/hint_style.h"
+#include "toolkit/qt/qt64_workarounds/accessible_description.h"
+#include "toolkit/qt/qt64_workarounds/accessible_edit.h"
+#include "toolkit/qt/qt64_workarounds/accessible_focus.h"
+#include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/runtime_folder.h"
 #include "toolkit/qt/session_checks.h"
 #include "toolkit/qt/x_display_probe.h"
 #include "toolkit/translation.h"
 
 namespace {
-
-// Made by StartApplicationFace, freed by EndApplicationFace.
-QtApplication* qtApplication = nullptr;
 
 // Not through <iostream>: its set-up costs every start, for a line that
 // comes out on failures only.
@@ -92,7 +90,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // the window opens (the browser), which may be Qt's and want them.
 constexpr const char* kPluginFolderVariables[] = {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"};
 
-QtApplication* StartQt(int argc, char** argv) {
+std::unique_ptr<QtApplication> StartQt(int argc, char** argv) {
   PrepareSession(ReadSessionEnvironment());
   std::vector<std::optional<QByteArray>> pluginFolders;
   for (const char* name : kPluginFolderVariables) {
@@ -107,7 +105,7 @@ QtApplication* StartQt(int argc, char** argv) {
   static int qtArgc = argc > 0 ? 1 : 0;
   static char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
   passOn = qInstallMessageHandler(HoldMessage);
-  auto* app = new QtApplication(qtArgc, qtArgv);
+  auto app = std::make_unique<QtApplication>(qtArgc, qtArgv);
   qInstallMessageHandler(passOn);
   for (size_t i = 0; i < pluginFolders.size(); ++i)
     if (pluginFolders[i]) qputenv(kPluginFolderVariables[i], *pluginFolders[i]);
@@ -137,26 +135,28 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
-void TApplication::SetProgramName(const std::string& name) {
-  // Fixes WM_CLASS and the desktop-file id, so the desktop entry finds the
-  // window; both must be known before the first window is made.
-  QCoreApplication::setApplicationName(QString::fromStdString(name));
-  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+std::unique_ptr<TFace> MakeQtFace(int& argc, char** argv, const std::string& programName) {
+  return std::make_unique<QtFace>(argc, argv, programName);
 }
 
-void StartApplicationFace(int& argc, char** argv) {
-  qtApplication = StartQt(argc, argv);
+QtFace::QtFace(int& argc, char** argv, const std::string& programName) {
+  if (!programName.empty()) {
+    // Fixes WM_CLASS and the desktop-file id, so the desktop entry finds the
+    // window; both must be known before Qt starts.
+    QCoreApplication::setApplicationName(QString::fromStdString(programName));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(programName));
+  }
+  app_ = StartQt(argc, argv);
 }
 
-void EndApplicationFace() {
-  delete qtApplication;
-  qtApplication = nullptr;
+QtFace::~QtFace() {
+  app_.reset();
   WipeClipboardText();
   RemoveRuntimeFolder();
 }
 
-void TApplication::Initialize() {
-  QtApplication* app = qtApplication;
+void QtFace::Initialize(const std::string&) {
+  QtApplication* app = app_.get();
   app->setStyle(new THintStyle);
   app->installEventFilter(new THintTimer(app));
   InstallAccessibleEdits();
@@ -166,11 +166,11 @@ void TApplication::Initialize() {
     app->setWindowIcon(QIcon(QString::fromLatin1(QtApplication::kIconResource)));
 }
 
-int RunMessageLoop() {
+int QtFace::RunMessageLoop() {
   return QApplication::exec();
 }
 
-void QuitMessageLoop(int code) {
+void QtFace::QuitMessageLoop(int code) {
   if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(code);
 }
 
@@ -198,7 +198,7 @@ std::string ButtonText(const QAbstractButton* button) {
 
 }  // namespace
 
-ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
+ErrorBoxChoice QtFace::ShowErrorBox(const ErrorBox& box) {
   QWidget* owner = Application != nullptr ? FaceWindow(Application->MainForm()) : nullptr;
   if (owner == nullptr || !owner->isVisible()) owner = QApplication::activeWindow();
   const std::unique_ptr<QMessageBox> shown = MakeErrorBox(box, owner);
@@ -209,7 +209,7 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
              : ErrorBoxChoice::Continue;
 }
 
-NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
+NativeErrorBox QtFace::ErrorBoxAsHandedOver(const ErrorBox& box) {
   const std::unique_ptr<QMessageBox> made = MakeErrorBox(box, nullptr);
   NativeErrorBox seen;
   seen.title = made->windowTitle().toStdString();
@@ -222,9 +222,10 @@ NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
   return seen;
 }
 
-void TApplication::MessageBox(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title_), QString::fromStdString(text),
-                  QMessageBox::NoButton, FaceWindow(MainForm()));
+void QtFace::ShowMessage(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::NoButton,
+                  Application != nullptr ? FaceWindow(Application->MainForm()) : nullptr);
   // Its text comes from a catalog: shown as written, never as markup that
   // would load a picture or offer a link.
   box.setTextFormat(Qt::PlainText);
@@ -235,11 +236,10 @@ void TApplication::MessageBox(const std::string& text) {
   box.exec();
 }
 
-void TApplication::ShowStartupError(const std::string& message) {
+void QtFace::ShowStartupError(const std::string& title, const std::string& message) {
   // Said on both channels: a terminal user sees it too.
   SayOnTerminal(message);
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                  QString::fromUtf8(message));
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromUtf8(message));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

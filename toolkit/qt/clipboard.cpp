@@ -1,10 +1,9 @@
-#include "toolkit/clipboard.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <utility>
 
+#include "toolkit/qt/application.h"
 #include "toolkit/qt/face.h"
 
 namespace {
@@ -16,7 +15,7 @@ QString clipboardText;
 
 }  // namespace
 
-void TClipboard::SetAsText(const std::string& text) {
+void QtFace::SetClipboardText(const std::string& text) {
   auto* data = new QMimeData;
   QString previous = std::exchange(clipboardText, TextFromUtf8(text));
   data->setText(clipboardText);

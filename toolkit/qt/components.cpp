@@ -11,18 +11,14 @@
 #include <QWidget>
 
 #include "platform/wipe.h"
-#include "toolkit/components.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/spin_edit.h"
 
 namespace {
 
-QWidget* Widget(const TComponent* component) {
-  return FaceObject<QWidget>(component);
-}
-
-SpinEditWidget* Spin(const TSpinEdit* spin) {
-  return FaceObject<SpinEditWidget>(spin);
+template <class T>
+T* As(const QPointer<QObject>& object) {
+  return qobject_cast<T*>(object.data());
 }
 
 }  // namespace
@@ -40,73 +36,77 @@ void WipeShared(const QString& text) {
                  static_cast<std::size_t>(text.size()) * sizeof(QChar));
 }
 
-bool TControl::Enabled() const {
-  return Widget(this)->isEnabled();
+bool QtFaceObject::Enabled() const {
+  return As<QWidget>(object)->isEnabled();
 }
 
-void TControl::SetEnabled(bool enabled) {
-  Widget(this)->setEnabled(enabled);
+void QtFaceObject::SetEnabled(bool enabled) {
+  As<QWidget>(object)->setEnabled(enabled);
 }
 
-bool TControl::Visible() const {
-  return Widget(this)->isVisible();
+bool QtFaceObject::Visible() const {
+  return As<QWidget>(object)->isVisible();
 }
 
-void TControl::SetVisible(bool visible) {
-  Widget(this)->setVisible(visible);
+void QtFaceObject::SetVisible(bool visible) {
+  As<QWidget>(object)->setVisible(visible);
 }
 
-bool TCheckBox::Checked() const {
-  return FaceObject<QCheckBox>(this)->isChecked();
+bool QtFaceObject::Checked() const {
+  return As<QCheckBox>(object)->isChecked();
 }
 
-void TCheckBox::SetChecked(bool checked) {
-  FaceObject<QCheckBox>(this)->setChecked(checked);
+void QtFaceObject::SetChecked(bool checked) {
+  As<QCheckBox>(object)->setChecked(checked);
 }
 
-std::string TEdit::Text() const {
-  QByteArray utf8 = FaceObject<QLineEdit>(this)->text().toUtf8();
+std::string QtFaceObject::Text() const {
+  const auto* edit = As<QLineEdit>(object);
+  // A form's caption.
+  if (edit == nullptr) return As<QWidget>(object)->windowTitle().toStdString();
+  QByteArray utf8 = edit->text().toUtf8();
   std::string text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   // The field may hold a password: no copy of ours outlives the call.
   platform::Wipe(utf8.data(), static_cast<std::size_t>(utf8.size()));
   return text;
 }
 
-void TEdit::SetText(const std::string& text) {
-  FaceObject<QLineEdit>(this)->setText(TextFromUtf8(text));
-}
-
-int32_t TSpinEdit::Value() const {
-  return Spin(this)->value();
-}
-
-void TSpinEdit::SetValue(int32_t value) {
-  Spin(this)->setValue(value);
-}
-
-int32_t TSpinEdit::MinValue() const {
-  return Spin(this)->minValue();
-}
-
-void TSpinEdit::SetMinValue(int32_t value) {
-  Spin(this)->setMinValue(value);
-}
-
-int32_t TSpinEdit::MaxValue() const {
-  return Spin(this)->maxValue();
-}
-
-void TSpinEdit::SetMaxValue(int32_t value) {
-  Spin(this)->setMaxValue(value);
-}
-
-void TBitBtn::Click() {
-  FaceObject<QAbstractButton>(this)->click();
-}
-
-void TMenuItem::Click() {
-  if (auto* menu = FaceObject<QMenu>(this))
-    menu->menuAction()->trigger();
+void QtFaceObject::SetText(const std::string& text) {
+  if (auto* edit = As<QLineEdit>(object))
+    edit->setText(TextFromUtf8(text));
   else
-    FaceObject<QAction>(this)->trigger();
+    As<QWidget>(object)->setWindowTitle(QString::fromStdString(text));
+}
+
+int32_t QtFaceObject::Value() const {
+  return As<SpinEditWidget>(object)->value();
+}
+
+void QtFaceObject::SetValue(int32_t value) {
+  As<SpinEditWidget>(object)->setValue(value);
+}
+
+int32_t QtFaceObject::MinValue() const {
+  return As<SpinEditWidget>(object)->minValue();
+}
+
+void QtFaceObject::SetMinValue(int32_t value) {
+  As<SpinEditWidget>(object)->setMinValue(value);
+}
+
+int32_t QtFaceObject::MaxValue() const {
+  return As<SpinEditWidget>(object)->maxValue();
+}
+
+void QtFaceObject::SetMaxValue(int32_t value) {
+  As<SpinEditWidget>(object)->setMaxValue(value);
+}
+
+void QtFaceObject::Click() {
+  if (auto* menu = As<QMenu>(object))
+    menu->menuAction()->trigger();
+  else if (auto* action = As<QAction>(object))
+    action->trigger();
+  else
+    As<QAbstractButton>(object)->click();
 }

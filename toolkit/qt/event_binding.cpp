@@ -23,7 +23,7 @@ void BindEvents(QObject* root, TForm* form,
     // The contract tests hold every event of the vocabulary to a signal.
     if (signalIndex < 0)
       throw std::logic_error("the Qt face has no signal " + std::string(event) + " for " +
-                             platform::Quoted(binding.sender->Name(), 40));
+                             platform::Quoted(binding.sender->Name(), platform::kNameShown));
     // Handlers take the sender only; the event's own arguments are not passed.
     auto* call = new THandlerCall(binding.sender, std::move(binding.handler), root);
     const QMetaMethod callSlot =

@@ -11,15 +11,36 @@ class FormWindow;
 class TForm;
 
 // What stands behind a component in the Qt face: the Qt object the form
-// description created for it. Gone with its window.
-struct TFaceObject {
+// description created for it (for a form, its window). Gone with its window.
+class QtFaceObject final : public TFaceObject {
+ public:
+  explicit QtFaceObject(QObject* made) : object(made) {}
+
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
+  bool Checked() const override;
+  void SetChecked(bool checked) override;
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  int32_t Value() const override;
+  void SetValue(int32_t value) override;
+  int32_t MinValue() const override;
+  void SetMinValue(int32_t value) override;
+  int32_t MaxValue() const override;
+  void SetMaxValue(int32_t value) override;
+  void Click() override;
+
   QPointer<QObject> object;
 };
 
-// The Qt object behind a component, or nullptr.
+// The Qt object behind a component, or nullptr. A component of this face
+// holds this face's object.
 inline QObject* FaceObject(const TComponent* component) {
-  return component != nullptr && component->Face() != nullptr ? component->Face()->object.data()
-                                                              : nullptr;
+  return component != nullptr && component->Face() != nullptr
+             ? static_cast<const QtFaceObject*>(component->Face())->object.data()
+             : nullptr;
 }
 
 // The same, as a Qt class of the caller's choice (nullptr if it is not one).

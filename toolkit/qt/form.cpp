@@ -12,6 +12,7 @@
 #include "toolkit/face.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
+#include "toolkit/qt/application.h"
 #include "toolkit/qt/event_binding.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_builder.h"
@@ -22,32 +23,28 @@ FormWindow* FaceWindow(const TForm* form) {
   return FaceObject<FormWindow>(form);
 }
 
-void TFaceObjectDeleter::operator()(TFaceObject* face) const {
-  delete face;
-}
-
-std::optional<std::string> FormDescriptionText(const std::string& formClass) {
+std::optional<std::string> QtFace::FormDescriptionText(const std::string& formClass) {
   QFile description(FormWindow::FormResourceName(formClass));
   if (!description.open(QIODevice::ReadOnly)) return std::nullopt;
   return description.readAll().toStdString();
 }
 
-void BuildFormFace(TForm& form, const form_description::FormDescription* description) {
+void QtFace::BuildFormFace(TForm& form, const form_description::FormDescription* description) {
   FormWindow* window = FaceWindow(&form);
   if (description == nullptr) return;
   BuildFormWindow(*description, *window, [&form](vocabulary::Kind kind, QObject* object) {
-    form.InsertComponent(
-        MakeComponent(kind, object->objectName().toStdString(), new TFaceObject{object}));
+    form.InsertComponent(MakeComponent(kind, object->objectName().toStdString(),
+                                       std::make_unique<QtFaceObject>(object)));
   });
   BindEvents(window, &form, description->connections);
   window->placeByPlan(*description, false);
 }
 
-TFaceObject* MakeFormFace(TForm& form) {
-  return new TFaceObject{new FormWindow(&form)};
+UniqueFaceObject QtFace::MakeFormFace(TForm& form) {
+  return std::make_unique<QtFaceObject>(new FormWindow(&form));
 }
 
-void DestroyFormFace(TForm& form) {
+void QtFace::DestroyFormFace(TForm& form) {
   FormWindow* window = FaceWindow(&form);
   if (window == nullptr) return;
   // No handler of a form half freed may run while its window goes.
@@ -55,14 +52,6 @@ void DestroyFormFace(TForm& form) {
   delete window;
 }
 
-void ShowFormFace(TForm& form) {
+void QtFace::ShowFormFace(TForm& form) {
   if (FormWindow* window = FaceWindow(&form)) window->show();
-}
-
-std::string TForm::Caption() const {
-  return FaceWindow(this)->windowTitle().toStdString();
-}
-
-void TForm::SetCaption(const std::string& caption) {
-  FaceWindow(this)->setWindowTitle(QString::fromStdString(caption));
 }

@@ -191,7 +191,8 @@ class Builder {
         const int index = meta->indexOfProperty(key.c_str());
         if (index < 0 || !meta->property(index).write(
                              &object, ToVariant(*value, property.kind, meta->property(index))))
-          throw std::runtime_error("property " + key + " of " + platform::Quoted(name, 40) +
+          throw std::runtime_error("property " + key + " of " +
+                                   platform::Quoted(name, platform::kNameShown) +
                                    " could not be set");
       }
     }

@@ -13,6 +13,26 @@
 
 namespace {
 
+// This thread's COM through ole32 loaded late, ended when this goes if it was
+// started here.
+class ComApartment {
+ public:
+  using Uninitialize = void(WINAPI*)();
+  ComApartment(HRESULT(WINAPI* initialize)(void*, DWORD), Uninitialize uninitialize)
+      : uninitialize_(SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED)) ? uninitialize
+                                                                               : nullptr) {}
+  ~ComApartment() {
+    if (uninitialize_ != nullptr) uninitialize_();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+  bool Started() const { return uninitialize_ != nullptr; }
+
+ private:
+  Uninitialize uninitialize_;
+};
+
 // Only screen readers ever read the annotations, and COM with oleacc costs
 // every start tens of milliseconds and more than half a megabyte under wine:
 // what the face hands over waits beside each control until something asks a
@@ -37,8 +57,7 @@ class ServiceAnnotations final : public AccessibleAnnotations {
     for (const auto& [control, held] : held_) RemoveWindowSubclass(control, AskedProc, 0);
     held_.clear();
     services_.Reset();
-    if (comStarted_) uninitialize_();
-    comStarted_ = false;
+    com_.reset();
     live_ = false;
   }
 
@@ -87,13 +106,13 @@ class ServiceAnnotations final : public AccessibleAnnotations {
     if (ole32 == nullptr) return;
     auto initialize = reinterpret_cast<HRESULT(WINAPI*)(void*, DWORD)>(
         reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx")));
-    uninitialize_ = reinterpret_cast<void(WINAPI*)()>(
+    auto uninitialize = reinterpret_cast<ComApartment::Uninitialize>(
         reinterpret_cast<void*>(GetProcAddress(ole32, "CoUninitialize")));
     auto create = reinterpret_cast<HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**)>(
         reinterpret_cast<void*>(GetProcAddress(ole32, "CoCreateInstance")));
-    if (initialize == nullptr || uninitialize_ == nullptr || create == nullptr) return;
-    comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
-    if (!comStarted_) return;
+    if (initialize == nullptr || uninitialize == nullptr || create == nullptr) return;
+    com_.emplace(initialize, uninitialize);
+    if (!com_->Started()) return;
     if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                       reinterpret_cast<void**>(services_.GetAddressOf()))))
       services_.Reset();
@@ -112,9 +131,9 @@ class ServiceAnnotations final : public AccessibleAnnotations {
   }
 
   bool live_ = false;
-  bool comStarted_ = false;
-  void(WINAPI* uninitialize_)() = nullptr;
   std::map<HWND, Held> held_;
+  // Before the services, which go first.
+  std::optional<ComApartment> com_;
   Microsoft::WRL::ComPtr<IAccPropServices> services_;
 };
 

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <iterator>
+#include <stdexcept>
 
 #include "toolkit/face.h"
 #include "toolkit/form.h"
@@ -16,9 +17,7 @@
 #include "toolkit/win32/choice_box.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
-
-// <windows.h> would rename TApplication's own MessageBox.
-#undef MessageBox
+#include "toolkit/win32/win32_face.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ constexpr int kEndProgramButton = 101;
 
 HWND MainWindow() {
   const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
-  return main != nullptr ? main->Face()->formWindow->Handle() : nullptr;
+  return main != nullptr ? FaceOf(main)->formWindow->Handle() : nullptr;
 }
 
 // The window a box belongs to: the main form once it is on screen.
@@ -85,34 +84,35 @@ class ErrorTaskDialog {
 
 }  // namespace
 
-void TApplication::SetProgramName(const std::string&) {
-  // Windows knows a program by its executable; nothing to say in advance.
+std::unique_ptr<TFace> MakeWin32Face() {
+  return std::make_unique<Win32Face>();
 }
 
-void StartApplicationFace(int&, char**) {
+Win32Face::Win32Face() {
   // COM, for the accessibility annotations, starts when a reader first asks.
 }
 
-void EndApplicationFace() {
+Win32Face::~Win32Face() {
   application_window::Destroy();
   EndAnnotations();
 }
 
-void TApplication::Initialize() {
+void Win32Face::Initialize(const std::string& title) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS |
                                                      ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
-  application_window::Create(title_);
+  if (!InitCommonControlsEx(&controls))
+    throw std::runtime_error("the common controls could not be started");
+  application_window::Create(title);
 }
 
-int RunMessageLoop() {
+int Win32Face::RunMessageLoop() {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Tab and Shift+Tab go through the form's controls in z-order, which is
     // the description's tab order.
     HWND form = GetAncestor(message.hwnd, GA_ROOT);
     const TForm* active = TForm::ActiveForm();
-    if (form != nullptr && active != nullptr && form == active->Face()->formWindow->Handle() &&
+    if (form != nullptr && active != nullptr && form == FaceOf(active)->formWindow->Handle() &&
         IsDialogMessageW(form, &message))
       continue;
     TranslateMessage(&message);
@@ -121,11 +121,11 @@ int RunMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-void QuitMessageLoop(int code) {
+void Win32Face::QuitMessageLoop(int code) {
   PostQuitMessage(code);
 }
 
-ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
+ErrorBoxChoice Win32Face::ShowErrorBox(const ErrorBox& box) {
   if (const TaskDialogIndirectFunction taskDialog = TaskDialogIndirectOrNull()) {
     const ErrorTaskDialog dialog(box, BoxOwner());
     int chosen = kContinueButton;
@@ -138,7 +138,7 @@ ErrorBoxChoice ShowErrorBox(const ErrorBox& box) {
              : ErrorBoxChoice::Continue;
 }
 
-NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
+NativeErrorBox Win32Face::ErrorBoxAsHandedOver(const ErrorBox& box) {
   const ErrorTaskDialog dialog(box, nullptr);
   const TASKDIALOGCONFIG& config = dialog.Config();
   NativeErrorBox seen;
@@ -157,10 +157,10 @@ NativeErrorBox ErrorBoxAsHandedOver(const ErrorBox& box) {
   return seen;
 }
 
-void TApplication::MessageBox(const std::string& text) {
-  MessageBoxW(BoxOwner(), Wide(text).c_str(), Wide(title_).c_str(), MB_OK);
+void Win32Face::ShowMessage(const std::string& title, const std::string& text) {
+  MessageBoxW(BoxOwner(), Wide(text).c_str(), Wide(title).c_str(), MB_OK);
 }
 
-void TApplication::ShowStartupError(const std::string& message) {
-  MessageBoxW(nullptr, Wide(message).c_str(), Wide(title_).c_str(), MB_OK | MB_ICONERROR);
+void Win32Face::ShowStartupError(const std::string& title, const std::string& message) {
+  MessageBoxW(nullptr, Wide(message).c_str(), Wide(title).c_str(), MB_OK | MB_ICONERROR);
 }

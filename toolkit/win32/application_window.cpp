@@ -15,7 +15,7 @@ HWND applicationWindow = nullptr;
 
 HWND MainFormWindow() {
   const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
-  return main != nullptr ? main->Face()->formWindow->Handle() : nullptr;
+  return main != nullptr ? FaceOf(main)->formWindow->Handle() : nullptr;
 }
 
 // Where the user meant to be in the program: the main form, or the box that

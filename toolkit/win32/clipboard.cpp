@@ -1,5 +1,3 @@
-#include "toolkit/clipboard.h"
-
 #include <windows.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "platform/wipe.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/handles.h"
+#include "toolkit/win32/win32_face.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ void SetFormat(const wchar_t* name, DWORD value) {
 
 }  // namespace
 
-void TClipboard::SetAsText(const std::string& text) {
+void Win32Face::SetClipboardText(const std::string& text) {
   const OpenClipboardScope open;
   if (!EmptyClipboard()) Fail("could not be emptied");
   std::wstring wide = Wide(text);

@@ -1,81 +1,79 @@
 // The Win32 face of the component kinds: each reaches the window or menu
 // entry the form description made for it.
 
-#include "toolkit/components.h"
 #include "toolkit/win32/accessible_annotations.h"
 #include "toolkit/win32/face.h"
+#include "toolkit/win32/form_window.h"
 #include "toolkit/win32/spin_edit.h"
 
-bool TControl::Enabled() const {
-  return IsWindowEnabled(Face()->window) != FALSE;
+bool Win32Object::Enabled() const {
+  return IsWindowEnabled(window) != FALSE;
 }
 
-void TControl::SetEnabled(bool enabled) {
-  EnableWindow(Face()->window, enabled ? TRUE : FALSE);
-  if (Face()->upDown != nullptr) EnableWindow(Face()->upDown, enabled ? TRUE : FALSE);
+void Win32Object::SetEnabled(bool enabled) {
+  EnableWindow(window, enabled ? TRUE : FALSE);
+  if (upDown != nullptr) EnableWindow(upDown, enabled ? TRUE : FALSE);
 }
 
-bool TControl::Visible() const {
-  return IsWindowVisible(Face()->window) != FALSE;
+bool Win32Object::Visible() const {
+  return IsWindowVisible(window) != FALSE;
 }
 
-void TControl::SetVisible(bool visible) {
-  ShowWindow(Face()->window, visible ? SW_SHOWNA : SW_HIDE);
-  if (Face()->upDown != nullptr) ShowWindow(Face()->upDown, visible ? SW_SHOWNA : SW_HIDE);
+void Win32Object::SetVisible(bool visible) {
+  ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+  if (upDown != nullptr) ShowWindow(upDown, visible ? SW_SHOWNA : SW_HIDE);
   // A warning beside a control is read with the control, while it is shown.
-  if (Face()->describes != nullptr)
-    Annotations().SetDescription(Face()->describes, visible ? Face()->description : std::string());
+  if (describes != nullptr)
+    Annotations().SetDescription(describes, visible ? description : std::string());
 }
 
-bool TCheckBox::Checked() const {
-  return SendMessageW(Face()->window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+bool Win32Object::Checked() const {
+  return SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TCheckBox::SetChecked(bool checked) {
+void Win32Object::SetChecked(bool checked) {
   if (checked == Checked()) return;
-  SendMessageW(Face()->window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-  RaiseEvent(Face(), vocabulary::Event::Toggled);
+  SendMessageW(window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  RaiseEvent(this, vocabulary::Event::Toggled);
 }
 
-std::string TEdit::Text() const {
-  return WindowText(Face()->window);
+std::string Win32Object::Text() const {
+  // A form's caption, or an edit's text.
+  return WindowText(formWindow != nullptr ? formWindow->Handle() : window);
 }
 
-void TEdit::SetText(const std::string& text) {
-  SetWindowTextUtf8(Face()->window, text);
+void Win32Object::SetText(const std::string& text) {
+  SetWindowTextUtf8(formWindow != nullptr ? formWindow->Handle() : window, text);
 }
 
-int32_t TSpinEdit::Value() const {
-  return Face()->spin.Value();
+int32_t Win32Object::Value() const {
+  return spin.Value();
 }
 
-void TSpinEdit::SetValue(int32_t value) {
-  if (const std::optional<int32_t> shown = Face()->spin.SetValue(value))
-    RewriteSpinEdit(Face(), *shown);
+void Win32Object::SetValue(int32_t value) {
+  if (const std::optional<int32_t> shown = spin.SetValue(value)) RewriteSpinEdit(this, *shown);
 }
 
-int32_t TSpinEdit::MinValue() const {
-  return Face()->spin.MinValue();
+int32_t Win32Object::MinValue() const {
+  return spin.MinValue();
 }
 
-void TSpinEdit::SetMinValue(int32_t value) {
-  if (const std::optional<int32_t> shown = Face()->spin.SetMinValue(value))
-    RewriteSpinEdit(Face(), *shown);
+void Win32Object::SetMinValue(int32_t value) {
+  if (const std::optional<int32_t> shown = spin.SetMinValue(value)) RewriteSpinEdit(this, *shown);
 }
 
-int32_t TSpinEdit::MaxValue() const {
-  return Face()->spin.MaxValue();
+int32_t Win32Object::MaxValue() const {
+  return spin.MaxValue();
 }
 
-void TSpinEdit::SetMaxValue(int32_t value) {
-  if (const std::optional<int32_t> shown = Face()->spin.SetMaxValue(value))
-    RewriteSpinEdit(Face(), *shown);
+void Win32Object::SetMaxValue(int32_t value) {
+  if (const std::optional<int32_t> shown = spin.SetMaxValue(value)) RewriteSpinEdit(this, *shown);
 }
 
-void TBitBtn::Click() {
-  if (IsWindowEnabled(Face()->window)) RaiseEvent(Face(), vocabulary::Event::Clicked);
-}
-
-void TMenuItem::Click() {
-  if (Face()->command != 0) RaiseEvent(Face(), vocabulary::Event::Triggered);
+void Win32Object::Click() {
+  // A button or a menu command, as the user would choose it.
+  if (command != 0)
+    RaiseEvent(this, vocabulary::Event::Triggered);
+  else if (window != nullptr && IsWindowEnabled(window))
+    RaiseEvent(this, vocabulary::Event::Clicked);
 }

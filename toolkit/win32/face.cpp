@@ -11,10 +11,10 @@
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
 
 // Here, where the form's window is a complete type.
-TFaceObject::TFaceObject() = default;
-TFaceObject::~TFaceObject() = default;
+Win32Object::Win32Object() = default;
+Win32Object::~Win32Object() = default;
 
-void RaiseEvent(TFaceObject* face, vocabulary::Event event) {
+void RaiseEvent(Win32Object* face, vocabulary::Event event) {
   const auto found = face->events.find(event);
   if (found == face->events.end()) return;
   // A handler may rebind nothing, but may free nothing either: a copy keeps

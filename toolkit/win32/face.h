@@ -16,9 +16,9 @@
 class FormWindow;
 
 // What stands behind a component in the Win32 face: its window (for a spin
-// edit, the edit beside its arrows) or its menu entry, and the handlers the
-// form description bound to its events.
-struct TFaceObject {
+// edit, the edit beside its arrows; for a form, its FormWindow) or its menu
+// entry, and the handlers the form description bound to its events.
+struct Win32Object final : TFaceObject {
   HWND window = nullptr;
   HWND upDown = nullptr;
   HMENU menu = nullptr;  // a drop-down menu, or the menu bar
@@ -37,17 +37,36 @@ struct TFaceObject {
   // Draws an owner-drawn control.
   std::function<void(const DRAWITEMSTRUCT& item)> draw;
   // What a control's notification (WM_COMMAND's code) means for it.
-  void (*onCommand)(TFaceObject& face, UINT code) = nullptr;
+  void (*onCommand)(Win32Object& face, UINT code) = nullptr;
 
-  TFaceObject();
-  TFaceObject(const TFaceObject&) = delete;
-  TFaceObject& operator=(const TFaceObject&) = delete;
-  ~TFaceObject();
+  Win32Object();
+  ~Win32Object() override;
+
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
+  bool Checked() const override;
+  void SetChecked(bool checked) override;
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  int32_t Value() const override;
+  void SetValue(int32_t value) override;
+  int32_t MinValue() const override;
+  void SetMinValue(int32_t value) override;
+  int32_t MaxValue() const override;
+  void SetMaxValue(int32_t value) override;
+  void Click() override;
 };
+
+// What stands behind a component of this face.
+inline Win32Object* FaceOf(const TComponent* component) {
+  return static_cast<Win32Object*>(component->Face());
+}
 
 // Runs the handlers bound to the event; an exception escaping one is reported
 // by the application here, never thrown through Windows' own frames.
-void RaiseEvent(TFaceObject* face, vocabulary::Event event);
+void RaiseEvent(Win32Object* face, vocabulary::Event event);
 
 // UTF-8 to the UTF-16 that Windows takes, and back.
 std::wstring Wide(const std::string& text);

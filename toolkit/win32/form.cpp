@@ -13,6 +13,7 @@
 #include "toolkit/form_description.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/win32_face.h"
 
 namespace {
 
@@ -28,43 +29,31 @@ std::optional<std::string_view> FormResource(const std::string& formClass) {
 
 }  // namespace
 
-void TFaceObjectDeleter::operator()(TFaceObject* face) const {
-  delete face;
-}
-
-std::optional<std::string> FormDescriptionText(const std::string& formClass) {
+std::optional<std::string> Win32Face::FormDescriptionText(const std::string& formClass) {
   const std::optional<std::string_view> resource = FormResource(formClass);
   if (!resource) return std::nullopt;
   return std::string(*resource);
 }
 
-void BuildFormFace(TForm& form, const form_description::FormDescription* description) {
-  FormWindow& window = *form.Face()->formWindow;
+void Win32Face::BuildFormFace(TForm& form, const form_description::FormDescription* description) {
+  FormWindow& window = *FaceOf(&form)->formWindow;
   if (description == nullptr)
     window.CreateEmpty();
   else
     window.Build(*description);
 }
 
-TFaceObject* MakeFormFace(TForm& form) {
-  auto face = std::make_unique<TFaceObject>();
+UniqueFaceObject Win32Face::MakeFormFace(TForm& form) {
+  auto face = std::make_unique<Win32Object>();
   face->formWindow = std::make_unique<FormWindow>(&form);
-  return face.release();
+  return face;
 }
 
-void DestroyFormFace(TForm& form) {
+void Win32Face::DestroyFormFace(TForm& form) {
   // The window goes before the components its procedure reaches.
-  form.Face()->formWindow.reset();
+  FaceOf(&form)->formWindow.reset();
 }
 
-void ShowFormFace(TForm& form) {
-  form.Face()->formWindow->Show();
-}
-
-std::string TForm::Caption() const {
-  return WindowText(Face()->formWindow->Handle());
-}
-
-void TForm::SetCaption(const std::string& caption) {
-  SetWindowTextUtf8(Face()->formWindow->Handle(), caption);
+void Win32Face::ShowFormFace(TForm& form) {
+  FaceOf(&form)->formWindow->Show();
 }

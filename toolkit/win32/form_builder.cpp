@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/quoted.h"
 #include "toolkit/form.h"
 #include "toolkit/hint_timing.h"
 #include "toolkit/vocabulary.h"
@@ -49,6 +50,11 @@ constexpr int kHintMaxWidth = 400;
 
 using vocabulary::Kind;
 
+// A name from the description as a message shows it.
+std::string Shown(std::string_view name) {
+  return platform::Quoted(name, platform::kNameShown);
+}
+
 std::string Text(const fd::Properties& properties, const char* name) {
   return fd::Get<std::string>(properties, name).value_or(std::string());
 }
@@ -62,7 +68,7 @@ RECT Rect(const PlanRect& r) {
 struct ControlSite {
   const fd::Widget& widget;
   RECT place;
-  TFaceObject& face;
+  Win32Object& face;
   HWND form;
   int id;
 
@@ -75,27 +81,27 @@ struct ControlSite {
         place.right - place.left, place.bottom - place.top, form,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (made == nullptr)
-      throw std::runtime_error("the control " + widget.name + " could not be made: error " +
+      throw std::runtime_error("the control " + Shown(widget.name) + " could not be made: error " +
                                std::to_string(GetLastError()));
     return made;
   }
 };
 
-void RaiseClicked(TFaceObject& face, UINT code) {
+void RaiseClicked(Win32Object& face, UINT code) {
   if (code == BN_CLICKED) RaiseEvent(&face, vocabulary::Event::Clicked);
 }
 
-void RaiseToggled(TFaceObject& face, UINT code) {
+void RaiseToggled(Win32Object& face, UINT code) {
   if (code != BN_CLICKED) return;
   RaiseEvent(&face, vocabulary::Event::Toggled);
   RaiseEvent(&face, vocabulary::Event::Clicked);
 }
 
-void FollowSpinEditText(TFaceObject& face, UINT code) {
+void FollowSpinEditText(Win32Object& face, UINT code) {
   if (code == EN_CHANGE) SpinEditTextChanged(&face);
 }
 
-void KeepWholeCharacters(TFaceObject& face, UINT code) {
+void KeepWholeCharacters(Win32Object& face, UINT code) {
   if (code == EN_CHANGE) DropCutHalf(face.window);
 }
 
@@ -126,8 +132,8 @@ void CreateEdit(ControlSite& site) {
 }
 
 void CreateSpinEditControl(ControlSite& site) {
-  TFaceObject* face = &site.face;
-  CreateSpinEdit(face, site.form, site.place, site.id);
+  Win32Object* face = &site.face;
+  CreateSpinEdit(face, site.form, site.place, site.id, Shown(site.widget.name));
   const fd::Properties& properties = site.widget.properties;
   // What the description leaves out stays as the rules start, as on every
   // face. Bounds before the value, as the description means them.
@@ -147,9 +153,9 @@ void CreateImage(ControlSite& site) {
   // At its own size, as large as the box allows.
   // The file, as the description's last word, over the picture.
   const std::string file = site.Text("PictureFile");
-  site.face.icon.reset(LoadPicture(
+  site.face.icon = LoadPicture(
       file.empty() ? site.Text("pixmap") : file,
-      SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
+      SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true);
   if (site.face.icon)
     SendMessageW(site.face.window, STM_SETICON, reinterpret_cast<WPARAM>(site.face.icon.get()), 0);
 }
@@ -195,13 +201,12 @@ void CreateButton(ControlSite& site) {
   const std::string glyph = site.Text("Glyph");
   if (!glyph.empty()) {
     // A glyph is shown at its own size, as large as the button allows.
-    site.face.icon.reset(LoadPicture(
-        glyph, SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
+    site.face.icon = LoadPicture(
+        glyph, SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true);
   } else {
     const fd::Size iconSize =
         fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(kDefaultIconSize);
-    site.face.icon.reset(
-        LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false));
+    site.face.icon = LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false);
   }
   if (site.face.icon)
     SendMessageW(site.face.window, BM_SETIMAGE, IMAGE_ICON,
@@ -240,7 +245,7 @@ class Builder {
   void CreateNameLabel(const fd::Widget& widget, RECT place);
   void LendDescription(const PlannedControl& lender, const PlannedControl& described);
   void BuildMenu(const FormPlan& plan);
-  void AddHint(HWND control, const std::string& text);
+  void AddHint(HWND control, const std::string& name, const std::string& text);
   void BindEvents(const std::vector<fd::Connection>& connections);
 
   TForm& form_;
@@ -265,8 +270,8 @@ void Builder::Build(const fd::FormDescription& description, const FormPlan& plan
 }
 
 void Builder::LendDescription(const PlannedControl& lender, const PlannedControl& described) {
-  TFaceObject* face = form_.FindComponent(lender.widget->name)->Face();
-  face->describes = form_.FindComponent(described.widget->name)->Face()->window;
+  Win32Object* face = FaceOf(form_.FindComponent(lender.widget->name));
+  face->describes = FaceOf(form_.FindComponent(described.widget->name))->window;
   face->description = Text(lender.widget->properties, "toolTip");
   // Made visible unless the description hid it; the form is not shown yet.
   if (GetWindowLongW(face->window, GWL_STYLE) & WS_VISIBLE)
@@ -281,8 +286,8 @@ void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
                       WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, place.left, place.top, 0, 0,
                       window_, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (label == nullptr)
-    throw std::runtime_error("the label naming " + widget.name + " could not be made: error " +
-                             std::to_string(GetLastError()));
+    throw std::runtime_error("the label naming " + Shown(widget.name) +
+                             " could not be made: error " + std::to_string(GetLastError()));
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
@@ -291,8 +296,8 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
                                  [&](const ControlKind& k) { return k.kind == widget.kind; });
   if (kind == std::end(kControlKinds))
     throw std::runtime_error("form description of class " + form_.ClassName() +
-                             " could not be read: no control of class " + widget.className);
-  auto face = std::make_unique<TFaceObject>();
+                             " could not be read: no control of class " + Shown(widget.className));
+  auto face = std::make_unique<Win32Object>();
   ControlSite site{widget, place, *face, window_, nextControl_++};
   kind->create(site);
   const HWND control = face->window;
@@ -307,10 +312,10 @@ void Builder::CreateControl(const fd::Widget& widget, RECT place) {
   if (!accessibleName.empty() && widget.kind != Kind::Image)
     Annotations().SetName(control, accessibleName);
   const std::string hint = Text(widget.properties, "toolTip");
-  if (!hint.empty()) AddHint(control, hint);
+  if (!hint.empty()) AddHint(control, widget.name, hint);
   // Held by the form before the table points at it, as a menu entry is.
-  TFaceObject* made = face.get();
-  form_.InsertComponent(MakeComponent(kind->kind, widget.name, face.release()));
+  Win32Object* made = face.get();
+  form_.InsertComponent(MakeComponent(kind->kind, widget.name, std::move(face)));
   controls_.byWindow[control] = made;
   if (made->upDown != nullptr) controls_.byWindow[made->upDown] = made;
 }
@@ -320,9 +325,9 @@ void Builder::BuildMenu(const FormPlan& plan) {
   if (!bar)
     throw std::runtime_error("the menu bar could not be made: error " +
                              std::to_string(GetLastError()));
-  auto barFace = std::make_unique<TFaceObject>();
+  auto barFace = std::make_unique<Win32Object>();
   barFace->menu = bar.get();
-  form_.InsertComponent(MakeComponent(Kind::MainMenu, plan.menuBar->name, barFace.release()));
+  form_.InsertComponent(MakeComponent(Kind::MainMenu, plan.menuBar->name, std::move(barFace)));
   UINT next = kFirstCommand;
   auto addActions = [&](HMENU menu, const PlannedMenu& owner) {
     for (const fd::Action* action : owner.entries) {
@@ -330,17 +335,17 @@ void Builder::BuildMenu(const FormPlan& plan) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         continue;
       }
-      auto face = std::make_unique<TFaceObject>();
+      auto face = std::make_unique<Win32Object>();
       face->menu = menu;
       face->command = next++;
       if (!AppendMenuW(menu, MF_STRING, face->command,
                        Wide(Text(action->properties, "text")).c_str()))
-        throw std::runtime_error("the menu entry " + action->name + " could not be made: error " +
-                                 std::to_string(GetLastError()));
+        throw std::runtime_error("the menu entry " + Shown(action->name) +
+                                 " could not be made: error " + std::to_string(GetLastError()));
       // The form holds the component before the table points at it: a
       // second entry of the name is refused there, never left dangling here.
-      TFaceObject* entry = face.get();
-      form_.InsertComponent(MakeComponent(Kind::MenuItem, action->name, face.release()));
+      Win32Object* entry = face.get();
+      form_.InsertComponent(MakeComponent(Kind::MenuItem, action->name, std::move(face)));
       controls_.byCommand[entry->command] = entry;
     }
   };
@@ -348,18 +353,18 @@ void Builder::BuildMenu(const FormPlan& plan) {
     const std::string& name = planned.widget->name;
     UniqueMenu popup(CreatePopupMenu());
     if (!popup)
-      throw std::runtime_error("the menu " + name + " could not be made: error " +
+      throw std::runtime_error("the menu " + Shown(name) + " could not be made: error " +
                                std::to_string(GetLastError()));
     addActions(popup.get(), planned);
-    auto face = std::make_unique<TFaceObject>();
+    auto face = std::make_unique<Win32Object>();
     face->menu = popup.get();
     if (!AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
                      Wide(Text(planned.widget->properties, "title")).c_str()))
-      throw std::runtime_error("the menu " + name + " could not be added: error " +
+      throw std::runtime_error("the menu " + Shown(name) + " could not be added: error " +
                                std::to_string(GetLastError()));
     // The bar owns it now.
     popup.release();
-    form_.InsertComponent(MakeComponent(Kind::Menu, name, face.release()));
+    form_.InsertComponent(MakeComponent(Kind::Menu, name, std::move(face)));
   }
   if (!SetMenu(window_, bar.get()))
     throw std::runtime_error("the menu bar could not be set: error " +
@@ -368,7 +373,7 @@ void Builder::BuildMenu(const FormPlan& plan) {
   bar.release();
 }
 
-void Builder::AddHint(HWND control, const std::string& text) {
+void Builder::AddHint(HWND control, const std::string& name, const std::string& text) {
   // One tip window per control: how long a hint stays depends on its text.
   // The form's window owns it, and Windows destroys it with the form.
   HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -376,7 +381,8 @@ void Builder::AddHint(HWND control, const std::string& text) {
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   if (tip == nullptr)
-    throw std::runtime_error("a hint could not be made: error " + std::to_string(GetLastError()));
+    throw std::runtime_error("the hint of " + Shown(name) + " could not be made: error " +
+                             std::to_string(GetLastError()));
   std::wstring wide = Wide(text);
   TTTOOLINFOW tool{};
   // The size every comctl32 since 4.70 knows.
@@ -385,7 +391,8 @@ void Builder::AddHint(HWND control, const std::string& text) {
   tool.hwnd = window_;
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = wide.data();
-  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (!SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+    throw std::runtime_error("the hint of " + Shown(name) + " could not be added");
   SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, kHintPauseMs);
   SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, HintDisplayTime(text));
   SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, kHintMaxWidth);
@@ -394,37 +401,28 @@ void Builder::AddHint(HWND control, const std::string& text) {
 void Builder::BindEvents(const std::vector<fd::Connection>& connections) {
   for (TEventBinding& binding : form_.EventBindings(connections)) {
     // Handlers take the sender only; the event's own arguments are not passed.
-    binding.sender->Face()->events[binding.event].push_back(
-        [call = std::move(binding.handler), sender = binding.sender] { call(sender); });
+    FaceOf(binding.sender)
+        ->events[binding.event]
+        .push_back([call = std::move(binding.handler), sender = binding.sender] { call(sender); });
   }
 }
 
 }  // namespace
 
-Win32Metrics::Win32Metrics(HFONT font) {
-  dc_ = GetDC(nullptr);
-  if (dc_ == nullptr) throw std::runtime_error("the screen gives no device context");
-  oldFont_ = SelectObject(dc_, font);
+Win32Metrics::Win32Metrics(HFONT font) : dc_(nullptr, font) {
   TEXTMETRICW textMetrics{};
-  if (!GetTextMetricsW(dc_, &textMetrics)) {
-    SelectObject(dc_, oldFont_);
-    ReleaseDC(nullptr, dc_);
-    throw std::runtime_error("the form's font gives no metrics");
-  }
+  if (!GetTextMetricsW(dc_.Get(), &textMetrics))
+    throw std::runtime_error("the form's font gives no text metrics: error " +
+                             std::to_string(GetLastError()));
   textHeight_ = textMetrics.tmHeight;
-}
-
-Win32Metrics::~Win32Metrics() {
-  SelectObject(dc_, oldFont_);
-  ReleaseDC(nullptr, dc_);
 }
 
 fd::Size Win32Metrics::NaturalSize(const fd::Widget& control) const {
   const std::wstring text = Wide(Text(control.properties, "text"));
   SIZE extent{0, 0};
   if (!text.empty() &&
-      !GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent))
-    throw std::runtime_error("the text of " + control.name + " could not be measured");
+      !GetTextExtentPoint32W(dc_.Get(), text.c_str(), static_cast<int>(text.size()), &extent))
+    throw std::runtime_error("the text of " + Shown(control.name) + " could not be measured");
   // Heights in dialog units, Windows' own measure: a line of text is 8 of
   // them, a check box 10, an edit 14.
   auto dialogUnits = [this](int units) { return MulDiv(units, textHeight_, 8); };

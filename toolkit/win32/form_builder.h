@@ -6,31 +6,29 @@
 
 #include "toolkit/form_description.h"
 #include "toolkit/form_plan.h"
+#include "toolkit/win32/handles.h"
 
 class TForm;
-struct TFaceObject;
+struct Win32Object;
 
 // What the window procedure needs of what the builder made: whose control a
 // notification comes from, whose menu entry a command is.
 struct FormControls {
-  std::map<HWND, TFaceObject*> byWindow;
-  std::map<UINT, TFaceObject*> byCommand;
+  std::map<HWND, Win32Object*> byWindow;
+  std::map<UINT, Win32Object*> byCommand;
 };
 
 // What the plan needs measured in the form's font: text by GDI, heights in
 // dialog units, a group box's caption as one line of text.
 class Win32Metrics : public FaceMetrics {
  public:
+  // Measures on the screen's device context.
   explicit Win32Metrics(HFONT font);
-  ~Win32Metrics() override;
-  Win32Metrics(const Win32Metrics&) = delete;
-  Win32Metrics& operator=(const Win32Metrics&) = delete;
   form_description::Size NaturalSize(const form_description::Widget& control) const override;
   PlanPoint GroupBoxContentsOrigin(const form_description::Widget& groupBox) const override;
 
  private:
-  HDC dc_ = nullptr;
-  HGDIOBJ oldFont_ = nullptr;
+  WindowDC dc_;
   int textHeight_ = 0;
 };
 

@@ -28,8 +28,9 @@ FormWindow::FormWindow(TForm* form) : form_(form) {}
 
 FormWindow::~FormWindow() {
   closing_ = true;
-  // Its hints and its menu go with it.
-  if (window_ != nullptr) DestroyWindow(window_);
+  // First, while what its procedure reaches is still there; its hints and
+  // its menu go with it.
+  window_.reset();
 }
 
 void FormWindow::CreateEmpty() {
@@ -80,28 +81,28 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, const FormPlan& plan
   }
   const std::string title = fd::Get<std::string>(root.properties, "windowTitle").value_or("");
   // Owned by the application's window, which holds the task-bar entry.
-  window_ = CreateWindowExW(0, className_.c_str(), Wide(title).c_str(), style, x, y,
-                            outer.right - outer.left, outer.bottom - outer.top,
-                            application_window::Handle(), nullptr, instance, this);
-  if (window_ == nullptr)
+  // The window procedure takes it into window_ as it is made.
+  if (CreateWindowExW(0, className_.c_str(), Wide(title).c_str(), style, x, y,
+                      outer.right - outer.left, outer.bottom - outer.top,
+                      application_window::Handle(), nullptr, instance, this) == nullptr)
     throw std::runtime_error("the window of class " + form_->ClassName() +
                              " could not be made: error " + std::to_string(GetLastError()));
   const std::string icon = fd::Get<std::string>(root.properties, "windowIcon").value_or("");
-  smallIcon_.reset(
-      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}, false));
-  largeIcon_.reset(
-      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}, false));
+  smallIcon_ =
+      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}, false);
+  largeIcon_ =
+      LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}, false);
   if (smallIcon_)
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
   if (largeIcon_)
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.get()));
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.get()));
 }
 
 void FormWindow::Build(const fd::FormDescription& description) {
   MakeFont();
   const FormPlan plan = PlanForm(description, Win32Metrics(font_.get()), false);
   CreateWindowHandle(description.root, plan);
-  BuildForm(description, plan, *form_, window_, font_.get(), controls_);
+  BuildForm(description, plan, *form_, Handle(), font_.get(), controls_);
 }
 
 void FormWindow::Show() {
@@ -109,41 +110,45 @@ void FormWindow::Show() {
     placed_ = true;
     if (frame_.centred) {
       RECT work{};
-      SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+      if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+        throw std::runtime_error("the screen's work area is unknown: error " +
+                                 std::to_string(GetLastError()));
       // The window's rectangle holds its frame already.
       RECT outer{};
-      GetWindowRect(window_, &outer);
+      if (!GetWindowRect(Handle(), &outer))
+        throw std::runtime_error("the window of class " + form_->ClassName() +
+                                 " has no place on the screen: error " +
+                                 std::to_string(GetLastError()));
       const ScreenPoint corner = CentredTopLeft(
           fd::Rect{work.left, work.top, work.right - work.left, work.bottom - work.top},
           fd::Size{outer.right - outer.left, outer.bottom - outer.top}, FrameMargins{});
-      SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0,
+      SetWindowPos(Handle(), nullptr, corner.x, corner.y, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
-  ShowWindow(window_, SW_SHOW);
-  UpdateWindow(window_);
+  ShowWindow(Handle(), SW_SHOW);
+  UpdateWindow(Handle());
 }
 
 LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     auto* self = static_cast<FormWindow*>(create->lpCreateParams);
-    self->window_ = window;
+    self->window_.reset(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   // Nothing a handler throws may unwind through Windows' frames.
   try {
-    return self->Dispatch(message, wParam, lParam);
+    return self->Dispatch(window, message, wParam, lParam);
   } catch (...) {
     ReportException(std::current_exception());
     return 0;
   }
 }
 
-LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-  const HWND window = window_;
+LRESULT FormWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (!closing_) Command(wParam, lParam);
@@ -167,7 +172,7 @@ LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       if (lParam == kShownByProgram) {
         if (IsMainForm()) application_window::FollowMainForm(wParam != FALSE, Application->Title());
-        if (wParam != FALSE) RaiseEvent(form_->Face(), vocabulary::Event::Show);
+        if (wParam != FALSE) RaiseEvent(FaceOf(form_), vocabulary::Event::Show);
       }
       break;
     case WM_SYSCOMMAND:
@@ -196,7 +201,8 @@ LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_NCDESTROY:
-      window_ = nullptr;
+      // Gone already, by its owner's hand or by the destructor's.
+      (void)window_.release();
       break;
     default:
       break;
@@ -207,11 +213,11 @@ LRESULT FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 void FormWindow::Activated(WPARAM wParam, [[maybe_unused]] LPARAM lParam) {
   if (GET_WM_ACTIVATE_STATE(wParam, lParam) == WA_INACTIVE) {
     HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
+    if (focus != nullptr && IsChild(Handle(), focus)) focus_ = focus;
     return;
   }
-  if (form_->RecordActivation()) RaiseEvent(form_->Face(), vocabulary::Event::Activate);
-  if (focus_ == nullptr || !IsWindow(focus_)) focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
+  if (form_->RecordActivation()) RaiseEvent(FaceOf(form_), vocabulary::Event::Activate);
+  if (focus_ == nullptr || !IsWindow(focus_)) focus_ = GetNextDlgTabItem(Handle(), nullptr, FALSE);
   // A minimised window is activated too; its focus waits for the restore.
   const bool minimised = GET_WM_ACTIVATE_FMINIMIZED(wParam, lParam) != FALSE;
   if (focus_ != nullptr && !minimised) SetFocus(focus_);
@@ -231,6 +237,6 @@ void FormWindow::Command(WPARAM wParam, LPARAM lParam) {
   }
   const auto found = controls_.byWindow.find(control);
   if (found == controls_.byWindow.end()) return;
-  TFaceObject* face = found->second;
+  Win32Object* face = found->second;
   if (face->onCommand != nullptr) face->onCommand(*face, GET_WM_COMMAND_CMD(wParam, lParam));
 }

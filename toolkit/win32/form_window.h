@@ -10,7 +10,7 @@
 #include "toolkit/window_frame.h"
 
 class TForm;
-struct TFaceObject;
+struct Win32Object;
 
 // The window behind a TForm: made from the description's root (caption,
 // icon, border, position, the client area's size), filled by the form
@@ -30,12 +30,12 @@ class FormWindow {
   // control, and binds its events. Throws std::runtime_error.
   void Build(const form_description::FormDescription& description);
 
-  HWND Handle() const { return window_; }
+  HWND Handle() const { return window_.get(); }
   void Show();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Command(WPARAM wParam, LPARAM lParam);
   void Activated(WPARAM wParam, LPARAM lParam);
   bool IsMainForm() const;
@@ -45,7 +45,7 @@ class FormWindow {
   void CreateWindowHandle(const form_description::Widget& root, const FormPlan& plan);
 
   TForm* form_;
-  HWND window_ = nullptr;
+  UniqueWindow window_;
   UniqueFont font_;
   // The description's windowIcon, small (title bar) and large (Alt+Tab).
   UniqueIcon smallIcon_;

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 // Owners of Windows handles: each frees its handle with the call Windows
@@ -25,3 +27,27 @@ using UniqueIcon = UniqueHandle<HICON, DestroyIcon>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenu>;
 using UniqueWindow = UniqueHandle<HWND, DestroyWindow>;
 using UniqueGlobal = UniqueHandle<HGLOBAL, GlobalFree>;
+
+// A window's device context with a font selected into it, for measuring text
+// in that font; the old font goes back and the context is released when it
+// goes, also when the measuring throws.
+class WindowDC {
+ public:
+  WindowDC(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
+    if (dc_ == nullptr) throw std::runtime_error("the form's window gives no device context");
+    oldFont_ = SelectObject(dc_, font);
+  }
+  ~WindowDC() {
+    SelectObject(dc_, oldFont_);
+    ReleaseDC(window_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+  HGDIOBJ oldFont_ = nullptr;
+};

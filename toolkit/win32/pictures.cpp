@@ -45,10 +45,10 @@ SIZE LargestWithin(const std::wstring& name, SIZE box) {
 
 }  // namespace
 
-HICON LoadPicture(const std::string& path, SIZE size, bool withinSize) {
+UniqueIcon LoadPicture(const std::string& path, SIZE size, bool withinSize) {
   if (path.empty()) return nullptr;
   const std::wstring name = PictureResourceName(path);
   if (withinSize) size = LargestWithin(name, size);
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size.cx,
-                                       size.cy, LR_DEFAULTCOLOR));
+  return UniqueIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(),
+                                                  IMAGE_ICON, size.cx, size.cy, LR_DEFAULTCOLOR)));
 }

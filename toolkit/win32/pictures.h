@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "toolkit/win32/handles.h"
+
 // The picture a description names by its Qt resource path
 // (":/window/cycle.svg") is the executable's icon resource named PICTURE_ and
 // the file's base name in capitals ("PICTURE_CYCLE"): the prefix keeps every
@@ -12,6 +14,6 @@
 std::wstring PictureResourceName(const std::string& path);
 
 // The picture drawn at `size`; with `withinSize`, at the largest size the
-// resource holds that fits `size` instead. nullptr if there is no such
-// resource. The caller destroys it.
-HICON LoadPicture(const std::string& path, SIZE size, bool withinSize);
+// resource holds that fits `size` instead. Empty if there is no such
+// resource.
+UniqueIcon LoadPicture(const std::string& path, SIZE size, bool withinSize);

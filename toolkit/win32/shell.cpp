@@ -1,10 +1,9 @@
-#include "toolkit/shell.h"
-
 #include <windows.h>
 
 #include <shellapi.h>
 
 #include "toolkit/win32/face.h"
+#include "toolkit/win32/win32_face.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR,
 
 }  // namespace
 
-void OpenURL(const std::string& url) {
+void Win32Face::OpenURL(const std::string& url) {
   // The shell is loaded when a page is first opened, not with the program:
   // loading it and what it brings costs every start. From the system folder
   // only, so that no file beside the program can stand in for it.

@@ -1,5 +1,6 @@
 #include "toolkit/win32/spin_edit.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -30,7 +31,7 @@ std::string DecimalSeparator() {
 // The up-down control's own position follows the value, for whoever reads it
 // (a screen reader, a test); its range is wide so that it always reports a
 // step, which the rules then limit.
-void ShowPosition(const TFaceObject* face) {
+void ShowPosition(const Win32Object* face) {
   SendMessageW(face->upDown, UDM_SETPOS32, 0, face->spin.Value());
 }
 
@@ -47,18 +48,28 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id) {
+void CreateSpinEdit(Win32Object* face, HWND parent, RECT place, int id,
+                    const std::string& shownName) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
+  // The parent destroys both with itself, also when this throws half way.
   face->window = CreateWindowExW(
       WS_EX_CLIENTEDGE, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
       place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-  SetWindowSubclass(face->window, EditProc, 0, 0);
+  if (face->window == nullptr)
+    throw std::runtime_error("the edit of the spin edit " + shownName +
+                             " could not be made: error " + std::to_string(GetLastError()));
+  // SetWindowSubclass says no more than that it failed.
+  if (!SetWindowSubclass(face->window, EditProc, 0, 0))
+    throw std::runtime_error("the edit of the spin edit " + shownName + " could not be subclassed");
   // Right-aligned: the arrows take their room from the edit's width.
   face->upDown =
       CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
                       WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK, 0, 0,
                       0, 0, parent, nullptr, instance, nullptr);
+  if (face->upDown == nullptr)
+    throw std::runtime_error("the arrows of the spin edit " + shownName +
+                             " could not be made: error " + std::to_string(GetLastError()));
   SendMessageW(face->upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(face->window), 0);
   SendMessageW(face->upDown, UDM_SETRANGE32, static_cast<WPARAM>(-kArrowRange), kArrowRange);
   // One step at a time, however long an arrow is held: the increment is ours.
@@ -67,20 +78,20 @@ void CreateSpinEdit(TFaceObject* face, HWND parent, RECT place, int id) {
   ShowPosition(face);
 }
 
-void SpinEditTextChanged(TFaceObject* face) {
+void SpinEditTextChanged(Win32Object* face) {
   if (face->rewriting) return;
   face->spin.FollowText(WindowText(face->window), DecimalSeparator());
   ShowPosition(face);
   RaiseEvent(face, vocabulary::Event::Change);
 }
 
-LRESULT SpinEditStepped(TFaceObject* face, const NMUPDOWN& step) {
+LRESULT SpinEditStepped(Win32Object* face, const NMUPDOWN& step) {
   if (IsWindowEnabled(face->window) && (GetWindowLongW(face->window, GWL_STYLE) & ES_READONLY) == 0)
     RewriteSpinEdit(face, face->spin.StepBy(step.iDelta));
   return TRUE;
 }
 
-void RewriteSpinEdit(TFaceObject* face, int32_t value) {
+void RewriteSpinEdit(Win32Object* face, int32_t value) {
   const std::string text = std::to_string(value);
   ShowPosition(face);
   // Unchanged text is no change: no OnChange, as when the user types nothing.

@@ -12,6 +12,7 @@
 #include "toolkit/form.h"
 #include "toolkit/win32/accessible_annotations.h"
 #include "toolkit/win32/face.h"
+#include "toolkit/win32/win32_face.h"
 
 // Outside the anonymous namespace: a form finds its description by its
 // class's plain name.
@@ -54,14 +55,13 @@ class AnnotationsTest : public testing::Test {
   void TearDown() override { ReplaceAnnotations(nullptr); }
 
   Recorder recorder;
-  int argc = 0;
-  TApplication application{argc, nullptr};
+  TApplication application{MakeWin32Face()};
 };
 
 TEST_F(AnnotationsTest, APictureDescribesItsControlWhileShown) {
   TDescribedForm* form = nullptr;
   application.CreateForm(form);
-  const HWND edit = form->Edit1->Face()->window;
+  const HWND edit = FaceOf(form->Edit1)->window;
   form->Image1->SetVisible(false);
   form->Image1->SetVisible(true);
   const std::vector<Call> expected = {
@@ -77,13 +77,12 @@ TEST_F(AnnotationsTest, APictureDescribesItsControlWhileShown) {
 // control for its accessible object brings them in.
 TEST(AnnotationServicesTest, StartWhenAReaderFirstAsks) {
   RequireFormDescription = true;
-  int argc = 0;
-  TApplication application{argc, nullptr};
+  TApplication application{MakeWin32Face()};
   application.Initialize();
   TDescribedForm* form = nullptr;
   application.CreateForm(form);
   EXPECT_EQ(GetModuleHandleW(L"oleacc.dll"), nullptr) << "the services started with the form";
-  SendMessageW(form->Edit1->Face()->window, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  SendMessageW(FaceOf(form->Edit1)->window, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
   EXPECT_NE(GetModuleHandleW(L"oleacc.dll"), nullptr) << "a reader's question started nothing";
 }
 

@@ -25,6 +25,7 @@
 #include "toolkit/vocabulary.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/win32_face.h"
 #include "window/main.h"
 
 namespace fd = form_description;
@@ -167,15 +168,15 @@ TEST(Captions, FitTheirControls) {
       << "the window is not in the language the system asks for";
   TForm1* form = nullptr;
   Application->CreateForm(form);
-  const HWND window = form->Face()->formWindow->Handle();
-  const std::optional<std::string> text = FormDescriptionText("TForm1");
+  const HWND window = FaceOf(form)->formWindow->Handle();
+  const std::optional<std::string> text = Application->Face().FormDescriptionText("TForm1");
   ASSERT_TRUE(text);
   const fd::FormDescription description = fd::Read(*text);
   int captions = 0;
   ForEachCaptioned(description.root, [&](const fd::Widget& widget, Kind kind) {
     const TComponent* component = form->FindComponent(widget.name);
-    if (component == nullptr || component->Face()->window == nullptr) return;  // a menu entry
-    const HWND control = component->Face()->window;
+    if (component == nullptr || FaceOf(component)->window == nullptr) return;  // a menu entry
+    const HWND control = FaceOf(component)->window;
     const std::wstring caption = Wide(WindowText(control));
     const Fit fit = Measure(kind, control, window, caption);
     ++captions;
@@ -194,7 +195,7 @@ TEST(Captions, FitTheirControls) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  TApplication application(argc, argv);
+  TApplication application(MakeWin32Face());
   application.SetTitle("Password Generator");
   application.Initialize();
   return RUN_ALL_TESTS();

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/application.h"
+#include "toolkit/win32/win32_face.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  TApplication application(argc, argv);
+  TApplication application(MakeWin32Face());
   application.SetTitle("Toolkit Test");
   application.Initialize();
   return RUN_ALL_TESTS();

@@ -4,9 +4,10 @@
 // 0 when to go on.
 #include "toolkit/win32/choice_box.h"
 #include "toolkit/application.h"
+#include "toolkit/win32/win32_face.h"
 
-int main(int argc, char** argv) {
-  TApplication App(argc, argv);
+int main() {
+  TApplication App(MakeWin32Face());
   Application->SetTitle("Choice Box Test");
   // The box as the application makes it, choices and all: an untranslated
   // choice there shows here.

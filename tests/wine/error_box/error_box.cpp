@@ -8,6 +8,7 @@
 #include "toolkit/application.h"
 #include "toolkit/components.h"
 #include "toolkit/form.h"
+#include "toolkit/win32/win32_face.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ class TTestForm : public TForm {
 
 TTestForm* TestForm = nullptr;
 
-int main(int argc, char** argv) {
-  TApplication App(argc, argv);
+int main() {
+  TApplication App(MakeWin32Face());
   RequireFormDescription = true;
   Application->SetTitle("Error Box Test");
   Application->Initialize();

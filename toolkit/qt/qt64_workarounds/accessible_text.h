@@ -1,5 +1,10 @@
 #pragma once
 
+// Works around Qt 6.4 (Debian 12's Qt): its line edit's accessible text loops
+// for ever when a screen reader asks for the character, word or sentence at
+// the end of the text. Goes with accessible_edit.h when Debian's Qt answers
+// there itself.
+
 #include <QAccessible>
 #include <QString>
 

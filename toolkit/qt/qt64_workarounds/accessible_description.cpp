@@ -1,4 +1,4 @@
-#include "toolkit/qt/accessible_description.h"
+#include "toolkit/qt/qt64_workarounds/accessible_description.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

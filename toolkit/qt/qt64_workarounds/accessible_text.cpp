@@ -1,4 +1,4 @@
-#include "toolkit/qt/accessible_text.h"
+#include "toolkit/qt/qt64_workarounds/accessible_text.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

@@ -1,5 +1,10 @@
 #pragma once
 
+// Works around Qt 6.4 (Debian 12's Qt): its accessible line edit and spin
+// box hang at the end of the text (see accessible_text.h) and count offsets
+// in UTF-16 units where AT-SPI counts characters. Goes when Debian's Qt
+// answers both as AT-SPI asks.
+
 #include <QAccessibleWidget>
 
 class QAbstractSpinBox;

@@ -1,11 +1,11 @@
-#include "toolkit/qt/accessible_focus.h"
+#include "toolkit/qt/qt64_workarounds/accessible_focus.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include "toolkit/qt/accessible_edit.h"
+#include "toolkit/qt/qt64_workarounds/accessible_edit.h"
 
 bool TFocusAnnouncer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusIn || !QAccessible::isActive()) return false;

@@ -1,5 +1,11 @@
 #pragma once
 
+// Works around Qt 6.4 (Debian 12's Qt): it reports a changed accessible
+// description with the object in place of the text, which Orca cannot speak;
+// the picture is therefore a notification (AccessibleWarningFactory). The
+// lending itself is the window's own behaviour, not a workaround: it stays
+// when the factory goes.
+
 #include <QObject>
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt/accessible_edit.h"
+#include "toolkit/qt/qt64_workarounds/accessible_edit.h"
 
 #include <QAbstractSpinBox>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "toolkit/qt/accessible_text.h"
+#include "toolkit/qt/qt64_workarounds/accessible_text.h"
 
 namespace {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// Works around Qt 6.4 (Debian 12's Qt) with Orca: Qt reports an edit's caret
+// and selection before its focus, so Orca says nothing of a first visit.
+// Goes when Debian's Qt reports the focus first.
+
 #include <QObject>
 #include <QPointer>
 
