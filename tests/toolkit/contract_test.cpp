@@ -12,10 +12,14 @@
 #include "platform/catalog_store.h"
 #include "platform/message_catalog.h"
 #include "platform/translation.h"
+#include "tests/toolkit/readback.h"
 #include "toolkit/application.h"
 #include "toolkit/components.h"
 #include "toolkit/face.h"
 #include "toolkit/form.h"
+#include "toolkit/form_description.h"
+#include "toolkit/form_plan.h"
+#include "toolkit/form_texts.h"
 
 // Outside the anonymous namespace: a form finds its description by its
 // class's plain name.
@@ -182,6 +186,64 @@ TEST(FaceContract, EventsReachTheirHandlersOnlyOnceBuilt) {
   EXPECT_EQ(form.Calls, (std::vector<std::string>{
                             "SpinEdit1Change from SpinEdit1 30", "CheckBox1Change from CheckBox1 0",
                             "BitBtn2Click from BitBtn2", "MenuItem5Click from MenuItem5"}));
+}
+
+#ifdef _WIN32
+constexpr bool kWin32Face = true;
+#else
+constexpr bool kWin32Face = false;
+#endif
+
+// Each face puts the core's plan on screen: every control where the plan
+// says, Tab in the plan's order, an edit named by the label the plan gives
+// it and described by the picture that lends it its hint. Read back from
+// the native controls. Allowed to differ, each face's own:
+//   - names of pictures, frames and group boxes, and descriptions nothing
+//     lends: each face's default (Qt describes a control by its hint);
+//   - on Win32 under wine, descriptions: the face hands them to Windows'
+//     annotation services, for which wine has no implementation
+//     (tests/wine/annotations checks what the face hands them).
+TEST(FaceContract, ThePlanIsWhatIsShown) {
+  const Created<TContractForm> created;
+  TForm& form = *created.form;
+  Application->Face().ShowFormFace(form);
+  const std::optional<std::string> text = Application->Face().FormDescriptionText(form.ClassName());
+  ASSERT_TRUE(text);
+  form_description::FormDescription description = form_description::Read(*text);
+  TranslateTexts(description);
+  const FormPlan plan = PlanForm(description, *MetricsOf(form));
+  ASSERT_FALSE(plan.controls.empty());
+  auto text_of = [](const PlannedControl& control, const char* property) {
+    return form_description::Get<std::string>(control.widget->properties, property).value_or("");
+  };
+  for (const PlannedControl& control : plan.controls) {
+    const std::string& name = control.widget->name;
+    const ShownControl shown = ReadBack(form, name);
+    EXPECT_EQ(shown.place, DrawnPlace(plan, control)) << name;
+    EXPECT_EQ(shown.tabIndex, control.tabIndex) << name;
+    std::string wantedName;
+    switch (control.kind) {
+      case vocabulary::Kind::Label:
+      case vocabulary::Kind::CheckBox:
+      case vocabulary::Kind::BitBtn:
+        wantedName = text_of(control, "text");
+        break;
+      case vocabulary::Kind::Edit:
+      case vocabulary::Kind::SpinEdit:
+        wantedName = text_of(control, "accessibleName");
+        for (const PlannedControl& label : plan.controls)
+          if (label.names >= 0 && plan.controls[label.names].widget == control.widget)
+            wantedName = text_of(label, "text");
+        break;
+      default:
+        continue;
+    }
+    EXPECT_EQ(shown.accessibleName, wantedName) << name;
+    for (const PlannedControl& lender : plan.controls)
+      if (lender.describes >= 0 && plan.controls[lender.describes].widget == control.widget &&
+          !kWin32Face)
+        EXPECT_EQ(shown.accessibleDescription, text_of(lender, "toolTip")) << name;
+  }
 }
 
 // The spin edit keeps its value within its bounds, whichever way they move.

@@ -87,10 +87,14 @@ QString FormWindow::FormResourceName(const std::string& formClass) {
   return QStringLiteral(":/forms/%1.ui").arg(QString::fromStdString(::FormResourceName(formClass)));
 }
 
+std::unique_ptr<FaceMetrics> FormWindow::metrics() const {
+  return std::make_unique<QtMetrics>(*this);
+}
+
 void FormWindow::placeByPlan(const form_description::FormDescription& description,
                              bool rightToLeft) {
   ensurePolished();
-  const FormPlan plan = PlanForm(description, QtMetrics(*this), rightToLeft);
+  const FormPlan plan = PlanForm(description, *metrics(), rightToLeft);
   frame_ = plan.frame;
   setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   auto widgetOf = [this](const PlannedControl& control) {

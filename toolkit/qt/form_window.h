@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "toolkit/form_description.h"
+#include "toolkit/form_plan.h"
 #include "toolkit/window_frame.h"
 
 class TForm;
@@ -32,6 +34,9 @@ class FormWindow : public QMainWindow {
   // Places and frames the controls the builder made as the core's plan of
   // `description` says.
   void placeByPlan(const form_description::FormDescription& description, bool rightToLeft);
+
+  // What the plan measures, in this window's font and style.
+  std::unique_ptr<FaceMetrics> metrics() const;
 
   // ":/forms/TFORM1.ui" for TForm1.
   static QString FormResourceName(const std::string& formClass);

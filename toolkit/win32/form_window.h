@@ -31,6 +31,8 @@ class FormWindow {
   void Build(const form_description::FormDescription& description);
 
   HWND Handle() const { return window_.get(); }
+  // The font its controls are drawn and measured in.
+  HFONT Font() const { return font_.get(); }
   void Show();
 
  private:
