@@ -157,6 +157,9 @@ void EndApplicationFace() {
 
 void TApplication::Initialize() {
   QtApplication* app = qtApplication;
+  // Qt carries the direction to every window, menu and box it lays out; the
+  // form's own placement follows it (FormWindow::applyMirroring).
+  app->setLayoutDirection(RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   app->setStyle(new THintStyle);
   app->installEventFilter(new THintTimer(app));
   InstallAccessibleEdits();

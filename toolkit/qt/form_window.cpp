@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -17,6 +18,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/mirroring.h"
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/icon_name.h"
 #include "toolkit/qt/image.h"
@@ -78,6 +80,7 @@ void FormWindow::adaptLayout(const WindowFrame& frame) {
   ensurePolished();
   applyGroupBoxOffsets();
   applyAutoSize();
+  applyMirroring();
   applyClientArea();
   applyBorder();
 }
@@ -110,6 +113,25 @@ void FormWindow::applyAutoSize() {
       widget->resize(widget->sizeHint());
     else if (IsSingleLineEdit(widget))
       widget->resize(widget->width(), widget->sizeHint().height());
+  }
+}
+
+// Qt mirrors what a layout places, not what the form places by hand: in a
+// right-to-left language each such control goes as far from its box's right
+// edge as the form puts it from the left, once its size is final, so that a
+// caption that grew grows to the left. The edit fields keep left to right:
+// a password, or the characters given for one, reads as it is typed and as
+// it is copied.
+void FormWindow::applyMirroring() {
+  if (layoutDirection() != Qt::RightToLeft) return;
+  QWidget* area = centralWidget() != nullptr ? centralWidget() : this;
+  if (QLayout* layout = area->layout()) layout->activate();
+  for (QGroupBox* box : area->findChildren<QGroupBox*>()) {
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      child->move(MirroredLeft(box->width(), child->x(), child->width()), child->y());
+      if (IsSingleLineEdit(child) && !qobject_cast<SpinEditWidget*>(child))
+        child->setLayoutDirection(Qt::LeftToRight);
+    }
   }
 }
 

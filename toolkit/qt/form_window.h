@@ -64,6 +64,7 @@ class FormWindow : public QMainWindow {
   void applyClientArea();
   void applyGroupBoxOffsets();
   void applyAutoSize();
+  void applyMirroring();
   void applyBorder();
   void centreOnScreen();
 

@@ -206,6 +206,15 @@ void CreateCheckBox(ControlSite& site) {
 void CreateEdit(ControlSite& site) {
   site.face.window =
       site.Make(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, Wide(site.Text("text")));
+  // A password, or the characters given for one, reads left to right as it
+  // is typed and copied, also where the form is mirrored: the edit gives up
+  // the layout it inherited.
+  if (MirroredLayout() != 0) {
+    const LONG_PTR exStyle = GetWindowLongPtrW(site.face.window, GWL_EXSTYLE);
+    SetWindowLongPtrW(site.face.window, GWL_EXSTYLE,
+                      exStyle & ~static_cast<LONG_PTR>(WS_EX_LAYOUTRTL | WS_EX_RTLREADING |
+                                                       WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR));
+  }
   site.face.onCommand = KeepWholeCharacters;
 }
 

@@ -61,7 +61,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
   if (frame_.minimize) style |= WS_MINIMIZEBOX;
   if (frame_.maximize) style |= WS_MAXIMIZEBOX;
   RECT outer{0, 0, client.cx, client.cy};
-  AdjustWindowRectEx(&outer, style, withMenu ? TRUE : FALSE, 0);
+  AdjustWindowRectEx(&outer, style, withMenu ? TRUE : FALSE, MirroredLayout());
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
   if (const auto geometry = fd::Get<fd::Rect>(root.properties, "geometry")) {
     x = geometry->x;
@@ -69,7 +69,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, SIZE client, bool wi
   }
   const std::string title = fd::Get<std::string>(root.properties, "windowTitle").value_or("");
   // Owned by the application's window, which holds the task-bar entry.
-  window_ = CreateWindowExW(0, className_.c_str(), Wide(title).c_str(), style, x, y,
+  window_ = CreateWindowExW(MirroredLayout(), className_.c_str(), Wide(title).c_str(), style, x, y,
                             outer.right - outer.left, outer.bottom - outer.top,
                             application_window::Handle(), nullptr, instance, this);
   if (window_ == nullptr)
