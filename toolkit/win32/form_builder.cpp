@@ -243,6 +243,7 @@ void CreateImage(ControlSite& site) {
   site.face.icon.reset(LoadPicture(
       file.empty() ? site.Text("pixmap") : file,
       SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true));
+  site.face.icon.reset(ShownAsDrawn(site.face.icon.release()));
   if (site.face.icon)
     SendMessageW(site.face.window, STM_SETICON, reinterpret_cast<WPARAM>(site.face.icon.get()), 0);
 }
@@ -296,6 +297,7 @@ void CreateButton(ControlSite& site) {
     site.face.icon.reset(
         LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false));
   }
+  site.face.icon.reset(ShownAsDrawn(site.face.icon.release()));
   if (site.face.icon)
     SendMessageW(site.face.window, BM_SETIMAGE, IMAGE_ICON,
                  reinterpret_cast<LPARAM>(site.face.icon.get()));
