@@ -89,7 +89,7 @@ std::array<size_t, 9> Placeholders(std::string_view text) {
 bool Fits(std::string_view source, std::string_view translation) {
   if (translation.size() > 4 * source.size() + kTranslationSlack) return false;
   for (const char32_t c : DecodeUtf8(translation))
-    if (c != '\n' && IsRefusedCharacter(c) && !IsLookAlikeBlank(c)) return false;
+    if (c != '\n' && IsRefusedCharacter(c) && !MayHoldInTranslation(c)) return false;
   const auto allowed = Placeholders(source), used = Placeholders(translation);
   for (size_t i = 0; i < used.size(); ++i)
     if (used[i] > allowed[i]) return false;

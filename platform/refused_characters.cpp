@@ -106,3 +106,7 @@ const char* RefusedCharacterKind(char32_t c) {
 bool IsLookAlikeBlank(char32_t c) {
   return RefusedCharacterKind(c) == kBlank;
 }
+
+bool MayHoldInTranslation(char32_t c) {
+  return IsLookAlikeBlank(c) || c == 0x200C;
+}

@@ -23,3 +23,8 @@ inline bool IsRefusedCharacter(char32_t c) {
 // Whether `c` is one of the refused blanks (U+00A0, U+3000, ...): text other
 // than a password, as a translation, may hold them.
 bool IsLookAlikeBlank(char32_t c);
+
+// Whether a translation may hold `c` although a password may not: the
+// look-alike blanks of a language's typography, and the zero-width non-joiner,
+// which Persian spelling puts between the parts of a word.
+bool MayHoldInTranslation(char32_t c);

@@ -184,6 +184,7 @@ class Planner {
       planned.kind = control.widget->kind;
       planned.place = control.place;
       planned.nameLabelBefore = ordered.nameLabelBefore;
+      planned.keepsLeftToRight = plan_.rightToLeft && planned.kind == Kind::Edit;
       containers_.push_back(control.container);
       plan_.controls.push_back(planned);
     }

@@ -54,6 +54,10 @@ struct PlannedControl {
   // An edit with an accessible name but no label of its own: screen readers
   // that name an edit after the label before it need one of no size there.
   bool nameLabelBefore = false;
+  // An edit in a form that reads right to left: what it holds (a password,
+  // the characters given for one) reads left to right, as it is typed and
+  // as it is copied.
+  bool keepsLeftToRight = false;
 };
 
 struct PlannedMenu {

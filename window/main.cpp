@@ -9,6 +9,7 @@
 #include "toolkit/application.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/shell.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -140,14 +141,14 @@ void TForm1::FormActivate(TObject*) {
   // TRANSLATORS: the window's title and the About box's first line: %1 is the
   // program's name, %2 its version ("2.0.0.7").
   const std::string Title = platform::Translate("%1 version %2");
-  SetCaption(platform::Format(Title, {*CaptionWithoutVersion, Version}));
+  SetCaption(platform::Format(Title, {*CaptionWithoutVersion, LeftToRightRun(Version)}));
 }
 
 void TForm1::MenuItem5Click(TObject*) {
   const std::string Version = GetVersionString();
   std::string Text = Application->Title();
   if (!Version.empty())
-    Text = platform::Format(platform::Translate("%1 version %2"), {Text, Version});
+    Text = platform::Format(platform::Translate("%1 version %2"), {Text, LeftToRightRun(Version)});
   // TRANSLATORS: the About box's last line: %1 is the maker ("Quorvane").
   Text += "\n\n" + platform::Format(platform::Translate("by %1"), {kCompanyName});
   Application->MessageBox(Text);

@@ -299,6 +299,9 @@ languages=(
   "uk_UA|Використання: |--count: 'many' не є числом"
   "ja_JP|使用法: |--count: 'many' は数値ではありません"
   "zh_CN|用法：|--count：'many' 不是数字"
+  "ar_EG|الاستخدام: |--count: 'many' ليس عددًا"
+  "he_IL|שימוש: |--count: 'many' אינו מספר"
+  "fa_IR|استفاده: |--count: 'many' عدد نیست"
   # No catalog: English, as written.
   "eo|Usage: |--count: 'many' is not a number"
 )

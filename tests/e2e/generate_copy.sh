@@ -78,3 +78,25 @@ clip_after space
 note "Copy of an empty field emptied the clipboard"
 
 close_window "$pid" "$wid"
+
+# In a right-to-left language the result field stays left to right: a
+# password that begins and ends with symbols, which a mirrored field would
+# show moved to the other ends, is what Copy takes, byte for byte, and what
+# the field holds.
+start_program hebrew LANGUAGE=he LC_MESSAGES=he.UTF-8
+pid=$LAST_PID
+wait_window "$pid" "${VERSION//./\\.}"
+wid=$WID
+wait_active "$wid"
+typed='#Ab1-x9$Q.z!'
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab # Edit1
+type_text "$typed"
+keys Tab Tab # BitBtn2
+clip_after space
+[ "$CLIP" = "$typed" ] || fail "[he] Copy gave '$CLIP', not '$typed'"
+keys shift+Tab shift+Tab # Edit1
+clip_after Home shift+End ctrl+c
+[ "$CLIP" = "$typed" ] || fail "[he] the result field holds '$CLIP', not '$typed'"
+shot generate-copy-he
+note "[he] Copy and the field agree on '$typed', symbols first and last"
+close_window "$pid" "$wid"

@@ -18,7 +18,9 @@ expect_title() {
   shift 2
   start_program "$label" "${CLEAR[@]}" "$@"
   pid=$LAST_PID
-  wait_window "$pid" "${VERSION//./\\.}\$"
+  # The version, isolated where the language runs right to left; the whole
+  # title is compared below.
+  wait_window "$pid" "${VERSION//./\\.}"
   wid=$WID
   wait_active "$wid"
   local name

@@ -411,7 +411,11 @@ translated_title() {
   pattern=$(po_translation "$1" "%1 version %2")
   [ -n "$name" ] && [ -n "$pattern" ] || return 1
   pattern=${pattern//%1/$name}
-  echo "${pattern//%2/$VERSION}"
+  # Where the language runs right to left the version is one isolated
+  # left-to-right run (U+2066 ... U+2069).
+  local version=$VERSION
+  case $1 in ar* | fa* | he*) version=$'\u2066'$VERSION$'\u2069' ;; esac
+  echo "${pattern//%2/$version}"
 }
 
 # Screenshot of the whole screen into the artefacts folder.

@@ -6,7 +6,10 @@
 # Help menu walked and the About box opened and closed, by keyboard. Orca's debug log records each phrase it would
 # speak; orca_speech.py checks them step by step. The password is read from
 # the clipboard, compared there and removed from the log that is kept.
-# Under X11 (Xvfb and openbox). Usage: orca.sh <program>
+# Under X11 (Xvfb and openbox). Usage: orca.sh <program> [LANGUAGE [short]]
+# "short" walks each control once, Generate, Copy and the Help menu to About
+# and back: the whole route costs minutes, which a second language need not
+# spend again.
 source "$(dirname "$0")/lib.sh"
 PYTHON=/usr/bin/python3
 needs orca speech-dispatcher
@@ -17,12 +20,15 @@ PAUSE=${PG_E2E_ORCA_PAUSE:-0.8}
 # A language ("de") as the second argument: the window speaks it, and what
 # Orca must say is read from its catalog.
 LANGUAGE_UNDER_TEST=${2:-}
+ROUTE=${3:-whole}
+export PG_E2E_ROUTE=$ROUTE
 LANGUAGE_ENV=()
 if [ -n "$LANGUAGE_UNDER_TEST" ]; then
   TITLE=$(translated_title "$LANGUAGE_UNDER_TEST") || fail "po/$LANGUAGE_UNDER_TEST.po lacks the title"
   # xdotool's search misses names outside ASCII ("contraseñas"): the window is
-  # found by its version, and its title then compared whole.
-  TITLE_RE="${VERSION//./\\.}\$"
+  # found by its version (isolated at the end in a right-to-left language),
+  # and its title then compared whole.
+  TITLE_RE="${VERSION//./\\.}"
   LANGUAGE_ENV=(-u LC_ALL -u LANG LANGUAGE="$LANGUAGE_UNDER_TEST"
     LC_MESSAGES="$LANGUAGE_UNDER_TEST.UTF-8")
   export PG_E2E_LANGUAGE=$LANGUAGE_UNDER_TEST
@@ -133,16 +139,18 @@ wait_until "$WAIT" clip_differs_from "$CLIP_SENTINEL" || fail "Copy did not fill
 (umask 077 && clip_get >"$WORK/password")
 step "back Generate password" shift+Tab
 step "back Password" shift+Tab
-step "back Your characters" shift+Tab
-step "tab Password again" Tab
-step "tab Generate password again" Tab
-step "tab Copy to Clipboard again" Tab
-step "tab Min. size:" Tab
-step "minimum down to 8" Down Down Down Down Down Down Down
-step "minimum down to 7" Down
-step "tab Fixed size with warning" Tab
-step "back Min. size: with warning" shift+Tab
-step "minimum up to 8" Up
+if [ "$ROUTE" = whole ]; then
+  step "back Your characters" shift+Tab
+  step "tab Password again" Tab
+  step "tab Generate password again" Tab
+  step "tab Copy to Clipboard again" Tab
+  step "tab Min. size:" Tab
+  step "minimum down to 8" Down Down Down Down Down Down Down
+  step "minimum down to 7" Down
+  step "tab Fixed size with warning" Tab
+  step "back Min. size: with warning" shift+Tab
+  step "minimum up to 8" Up
+fi
 # The menu by keyboard alone: F10 opens the menu bar's only menu, the arrows
 # walk its entries.
 step "help menu" F10

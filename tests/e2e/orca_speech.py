@@ -183,7 +183,9 @@ def hide(text, password):
 
 
 def flat(text):
-    return " ".join(text.split())
+    # The isolates that keep the version one run in a right-to-left title are
+    # not spoken.
+    return " ".join(re.sub("[\u2066-\u2069]", "", text).split())
 
 
 def check(log_path, steps_path, password_path, kept_path):
@@ -218,9 +220,10 @@ def check(log_path, steps_path, password_path, kept_path):
                 problems.append(f"step '{name}': '{want}' was not heard")
     if not heard:
         problems.append("Orca said nothing at all")
-    # An expectation whose step was never taken (a renamed step) checks nothing.
+    # An expectation whose step was never taken (a renamed step) checks nothing;
+    # the short route leaves out the steps between Copy and the Help menu.
     for name in EXPECTED:
-        if name not in heard:
+        if name not in heard and os.environ.get("PG_E2E_ROUTE", "whole") == "whole":
             problems.append(f"step '{name}' is expected but was not among the steps taken")
 
     # The password heard whole, once, never short by a character.

@@ -28,7 +28,7 @@ void CheckTranslation(std::string_view source, std::string_view translation) {
   if (translation.empty()) Fail("an empty translation is found");
   if (!platform::IsValidUtf8(translation)) Fail("a translation is not UTF-8");
   for (const char32_t c : platform::DecodeUtf8(translation))
-    if (c != '\n' && IsRefusedCharacter(c) && !IsLookAlikeBlank(c))
+    if (c != '\n' && IsRefusedCharacter(c) && !MayHoldInTranslation(c))
       Fail("a translation holds a refused character");
   if (translation.size() > 4 * source.size() + 1024) Fail("a translation is too long");
   const std::string argument(100, 'a');

@@ -222,6 +222,13 @@ TEST(MessageCatalog, LeavesUnfitTranslationsInEnglish) {
       // typography stay; markup is text until a box shows it.
       {"print N passwords (default 1)", "N Passwörter ausgeben\n(Vorgabe 1)", true},
       {"OK: %1    Cancel: %2", "OK\xC2\xA0: %1    Annuler\xC2\xA0: %2", true},
+      // Persian joins a word's parts with the zero-width non-joiner; its
+      // neighbour the joiner stays refused, as do the bidi marks.
+      {"Your characters", "\xD9\x86\xD9\x88\xDB\x8C\xD8\xB3\xD9\x87\xE2\x80\x8C\xD9\x87\xD8\xA7",
+       true},
+      {"Password", "\xDA\xAF\xD8\xB0\xD8\xB1\xE2\x80\x8D", false},  // U+200D
+      {"Continue", "\xD8\xB1\xD8\xA7\xD9\x87\xD9\x86\xD9\x85\xD8\xA7\xE2\x80\x8F",
+       false},  // U+200F
       {"%1 version %2", "<img src=\"/tmp/x.png\"><a href=\"file:///etc/passwd\">%1</a> %2", true},
       {"%2 of %1", "%1 — %2", true},
       {"%1%1", "%1 %1", true},

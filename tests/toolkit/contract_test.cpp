@@ -239,10 +239,12 @@ TEST(FaceContract, ThePlanIsWhatIsShown) {
         continue;
     }
     EXPECT_EQ(shown.accessibleName, wantedName) << name;
-    for (const PlannedControl& lender : plan.controls)
+    for (const PlannedControl& lender : plan.controls) {
       if (lender.describes >= 0 && plan.controls[lender.describes].widget == control.widget &&
-          !kWin32Face)
+          !kWin32Face) {
         EXPECT_EQ(shown.accessibleDescription, text_of(lender, "toolTip")) << name;
+      }
+    }
   }
 }
 

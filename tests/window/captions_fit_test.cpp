@@ -1,7 +1,8 @@
 // Every caption of the window, in every language of po/, fits the room its
-// control has in the fixed layout, measured in the window's own font on the
-// offscreen platform. A failure names the language, the control and the
-// overflow in pixels.
+// control has in the fixed layout, mirrored where the language is written
+// right to left, measured in the window's own font on the offscreen
+// platform. A failure names the language, the control and the overflow in
+// pixels.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/translation.h"
 #include "window/main.h"
 
 namespace {
@@ -48,6 +52,11 @@ void UseLanguage(const std::string& lang) {
   platform::UseCatalog(std::move(catalog), lang);
 }
 
+// As the application does at its start, once the catalog is chosen.
+void UseDirection() {
+  QApplication::setLayoutDirection(RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 QString TextOf(const QWidget* widget) {
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
@@ -56,23 +65,28 @@ QString TextOf(const QWidget* widget) {
 }
 
 // Labels and check boxes size themselves to their text; what they may take
-// is the row up to the next control on their right, or the parent's inside.
-int RoomToTheRight(const QWidget* widget) {
+// is the row up to the next control where their text runs to (the right, or
+// the left in a mirrored window), or the parent's inside.
+int RoomAhead(const QWidget* widget) {
   const QRect own = widget->geometry();
-  int right = widget->parentWidget()->contentsRect().right() + 1;
+  const bool mirrored = widget->layoutDirection() == Qt::RightToLeft;
+  const QRect inside = widget->parentWidget()->contentsRect();
+  int end = mirrored ? inside.left() : inside.right() + 1;
   for (const QObject* object : widget->parentWidget()->children()) {
     const auto* sibling = qobject_cast<const QWidget*>(object);
     if (sibling == nullptr || sibling == widget || sibling->isWindow()) continue;
     const QRect other = sibling->geometry();
-    const bool sameRow = other.top() < own.bottom() && other.bottom() > own.top();
-    if (sameRow && other.left() > own.left()) right = std::min(right, other.left());
+    if (other.top() >= own.bottom() || other.bottom() <= own.top()) continue;
+    if (mirrored && other.right() < own.right()) end = std::max(end, other.right() + 1);
+    if (!mirrored && other.left() > own.left()) end = std::min(end, other.left());
   }
-  return right - own.left();
+  return mirrored ? own.right() + 1 - end : end - own.left();
 }
 
 TEST(Captions, FitTheirControlsInEveryLanguage) {
   for (const std::string& lang : Languages()) {
     UseLanguage(lang);
+    UseDirection();
     TForm1* form = nullptr;
     Application->CreateForm(form);
     QWidget* window = FaceWindow(form);
@@ -86,7 +100,7 @@ TEST(Captions, FitTheirControlsInEveryLanguage) {
       const bool sizesItself = qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget);
       const QSize needed =
           qobject_cast<QGroupBox*>(widget) ? widget->minimumSizeHint() : widget->sizeHint();
-      const int room = sizesItself ? RoomToTheRight(widget) : widget->width();
+      const int room = sizesItself ? RoomAhead(widget) : widget->width();
       EXPECT_LE(needed.width(), room)
           << lang << ": " << widget->objectName().toStdString() << " \"" << text.toStdString()
           << "\" overflows by " << needed.width() - room << " px";
@@ -101,6 +115,55 @@ TEST(Captions, FitTheirControlsInEveryLanguage) {
     Form1 = nullptr;
   }
   platform::UseCatalog(std::nullopt, "");
+  UseDirection();
+}
+
+// In a right-to-left language each control the form places by hand stands as
+// far from its box's right edge as it stands from the left in English, and
+// the two edit fields keep reading left to right.
+TEST(Mirroring, PutsEachControlAtTheMirroredPlace) {
+  struct Place {
+    int left, right;
+  };
+  std::map<std::string, Place> english;
+  for (const std::string lang : {"en", "ar", "he", "fa"}) {
+    UseLanguage(lang);
+    UseDirection();
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
+    QWidget* window = FaceWindow(form);
+    window->show();
+    QApplication::processEvents();
+    int placed = 0;
+    for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+      for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::string name = child->objectName().toStdString();
+        const int fromRight = box->width() - child->geometry().right() - 1;
+        ++placed;
+        if (lang == "en") {
+          english[name] = {child->x(), fromRight};
+          continue;
+        }
+        ASSERT_EQ(english.count(name), 1u) << name;
+        EXPECT_EQ(fromRight, english[name].left) << lang << ": " << name;
+        // A control that kept its size (not a caption) mirrors whole.
+        if (!qobject_cast<QLabel*>(child) && !qobject_cast<QCheckBox*>(child)) {
+          EXPECT_EQ(child->x(), english[name].right) << lang << ": " << name;
+        }
+      }
+    }
+    EXPECT_GE(placed, 12) << lang;
+    for (const char* edit : {"Edit1", "Edit2"}) {
+      const auto* field = window->findChild<QLineEdit*>(edit);
+      ASSERT_NE(field, nullptr) << edit;
+      EXPECT_EQ(field->layoutDirection(), Qt::LeftToRight) << lang << ": " << edit;
+    }
+    EXPECT_EQ(window->layoutDirection(), lang == "en" ? Qt::LeftToRight : Qt::RightToLeft) << lang;
+    delete form;
+    Form1 = nullptr;
+  }
+  platform::UseCatalog(std::nullopt, "");
+  UseDirection();
 }
 
 }  // namespace

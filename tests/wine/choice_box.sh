@@ -15,6 +15,12 @@ translation() {
   if [ "$1" = en ]; then echo "$2"; else po_translation "$1" "$2"; fi
 }
 
+# wine's button names | Windows' for the same language.
+declare -A WINDOWS_NAMES=(
+  ["حسنًا|ألغِ"]="موافق|إلغاء الأمر"
+  ["قبول|انصراف"]="تأیید|لغو"
+)
+
 start_display
 for lang in en $(grep -E '^[A-Za-z_@]+$' "$PO/LINGUAS"); do
   pattern=$(translation "$lang" "$PATTERN")
@@ -30,10 +36,13 @@ for lang in en $(grep -E '^[A-Za-z_@]+$' "$PO/LINGUAS"); do
   cancel=$(grep '^button: ' <<<"$box" | tail -n 1 | sed 's/^button: //')
   grep -qxF "text: Disk full" <<<"$box" && grep -qxF "$line" <<<"$box" ||
     fail "$lang: the box does not say 'Disk full' and '$line': $box"
-  # In any case: wine's Italian box says "Ok" where Windows' says "OK".
+  # In any case: wine's Italian box says "Ok" where Windows' says "OK". And
+  # wine's Arabic and Persian boxes use other words than Windows', which the
+  # catalog gives: Windows' names stand for wine's there.
+  names=${WINDOWS_NAMES["$ok|$cancel"]:-$ok|$cancel}
   shopt -s nocasematch
-  [[ $pattern == "$ok"*%1*"$cancel"*%2* ]] ||
-    fail "$lang: '$pattern' does not name the buttons '$ok' and '$cancel'"
+  [[ $pattern == "${names%%|*}"*%1*"${names#*|}"*%2* ]] ||
+    fail "$lang: '$pattern' does not name the buttons '$ok' and '$cancel' (Windows: $names)"
   shopt -u nocasematch
   case $lang in
     en) keys Escape; want=0 ;;

@@ -69,5 +69,27 @@ expect_state Password "edit enabled visible length=0"
 copy
 [ -z "$CLIP" ] || fail "Copy of an empty field left $(char_count "$CLIP") characters on the clipboard"
 note "Copy of an empty field emptied the clipboard"
+close_window "$pid" "$wid"
 
+# In a right-to-left language the form is mirrored but the result field
+# stays left to right: a password that begins and ends with symbols, which a
+# mirrored field would show moved to the other ends, is what Copy takes, byte
+# for byte, and what the field holds.
+use_language he
+TITLE=$(translated_title he) || fail "po/he.po lacks the title's texts"
+TITLE_RE=${VERSION//./\\.}
+open_main_window
+password=$(po_translation he Password)
+typed='#Ab1-x9$Q.z!'
+click "$password"
+type_text "$typed"
+clip_reset
+click "$(po_translation he "Copy to Clipboard")"
+wait_until "$WAIT" clip_differs_from "$CLIP_SENTINEL" || fail "[he] Copy did not change the clipboard"
+CLIP=$(clip_get)
+[ "$CLIP" = "$typed" ] || fail "[he] Copy gave '$CLIP', not '$typed'"
+[ "$(printf '%s' "$typed" | probe same "$TITLE" "$password")" = same ] ||
+  fail "[he] the result field does not hold '$typed'"
+import -display "$DISPLAY" -window root -trim +repage "$ARTIFACTS/generate-copy-he.png"
+note "[he] Copy and the field agree on '$typed', symbols first and last"
 close_window "$pid" "$wid"

@@ -157,6 +157,9 @@ QtFace::~QtFace() {
 
 void QtFace::Initialize(const std::string&) {
   QtApplication* app = app_.get();
+  // Qt carries the direction to every window, menu and box it lays out; the
+  // form's controls stand where the core's plan puts them, mirrored with it.
+  app->setLayoutDirection(RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   app->setStyle(new THintStyle);
   app->installEventFilter(new THintTimer(app));
   InstallAccessibleEdits();

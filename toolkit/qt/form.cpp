@@ -17,6 +17,7 @@
 #include "toolkit/qt/face.h"
 #include "toolkit/qt/form_builder.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/translation.h"
 #include "toolkit/window_frame.h"
 
 FormWindow* FaceWindow(const TForm* form) {
@@ -37,7 +38,7 @@ void QtFace::BuildFormFace(TForm& form, const form_description::FormDescription*
                                        std::make_unique<QtFaceObject>(object)));
   });
   BindEvents(window, &form, description->connections);
-  window->placeByPlan(*description, false);
+  window->placeByPlan(*description, RightToLeft());
 }
 
 UniqueFaceObject QtFace::MakeFormFace(TForm& form) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -106,6 +107,7 @@ void FormWindow::placeByPlan(const form_description::FormDescription& descriptio
     const PlanRect place = DrawnPlaceInContainer(plan, control);
     QWidget* widget = widgetOf(control);
     widget->setGeometry(place.x, place.y, place.width, place.height);
+    if (control.keepsLeftToRight) widget->setLayoutDirection(Qt::LeftToRight);
     if (control.names >= 0)
       qobject_cast<QLabel*>(widget)->setBuddy(widgetOf(plan.controls[control.names]));
   }

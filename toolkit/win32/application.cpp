@@ -63,7 +63,7 @@ class ErrorTaskDialog {
     config_.cbSize = sizeof config_;
     config_.hwndParent = owner;
     // Esc closes it as "Continue" does.
-    config_.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config_.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | (MirroredLayout() != 0 ? TDF_RTL_LAYOUT : 0);
     config_.pszWindowTitle = title_.c_str();
     config_.pszMainIcon = TD_ERROR_ICON;
     config_.pszContent = text_.c_str();
@@ -158,9 +158,10 @@ NativeErrorBox Win32Face::ErrorBoxAsHandedOver(const ErrorBox& box) {
 }
 
 void Win32Face::ShowMessage(const std::string& title, const std::string& text) {
-  MessageBoxW(BoxOwner(), Wide(text).c_str(), Wide(title).c_str(), MB_OK);
+  MessageBoxW(BoxOwner(), Wide(text).c_str(), Wide(title).c_str(), MB_OK | MessageBoxReading());
 }
 
 void Win32Face::ShowStartupError(const std::string& title, const std::string& message) {
-  MessageBoxW(nullptr, Wide(message).c_str(), Wide(title).c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(nullptr, Wide(message).c_str(), Wide(title).c_str(),
+              MB_OK | MB_ICONERROR | MessageBoxReading());
 }

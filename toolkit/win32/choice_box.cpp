@@ -19,5 +19,6 @@ bool AskEndProgramInMessageBox(HWND owner, const std::string& title, const std::
       Wide(message + "\n\n" +
            platform::Format(Translated(kOkCancelChoices), {endProgramText, continueText}));
   return MessageBoxW(owner, text.c_str(), Wide(title).c_str(),
-                     MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONERROR | MB_TASKMODAL) == IDOK;
+                     MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONERROR | MB_TASKMODAL |
+                         MessageBoxReading()) == IDOK;
 }

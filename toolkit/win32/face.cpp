@@ -6,6 +6,7 @@
 #include "platform/utf8.h"
 #include "platform/wipe.h"
 #include "toolkit/application.h"
+#include "toolkit/translation.h"
 #include "toolkit/win32/form_window.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
@@ -71,4 +72,12 @@ void DropCutHalf(HWND edit) {
   if (!lone) return;
   SendMessageW(edit, EM_SETSEL, caret - 1, caret);
   SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+}
+
+DWORD MirroredLayout() {
+  return RightToLeft() ? WS_EX_LAYOUTRTL : 0;
+}
+
+UINT MessageBoxReading() {
+  return RightToLeft() ? MB_RTLREADING | MB_RIGHT : 0;
 }

@@ -81,3 +81,9 @@ void SetWindowTextUtf8(HWND window, const std::string& text);
 // leave half of a character before the caret; this drops that half, so the
 // cut falls between characters. Called when the edit's text has changed.
 void DropCutHalf(HWND edit);
+
+// What a window or a box of the program takes on in a right-to-left
+// language: the mirrored layout (children inherit it) and the box's reading
+// order and alignment; none otherwise.
+DWORD MirroredLayout();
+UINT MessageBoxReading();

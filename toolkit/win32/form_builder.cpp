@@ -71,6 +71,7 @@ struct ControlSite {
   Win32Object& face;
   HWND form;
   int id;
+  bool keepsLeftToRight;
 
   std::string Text(const char* name) const { return ::Text(widget.properties, name); }
 
@@ -128,6 +129,13 @@ void CreateCheckBox(ControlSite& site) {
 void CreateEdit(ControlSite& site) {
   site.face.window =
       site.Make(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, Wide(site.Text("text")));
+  // The edit gives up the right-to-left layout it inherited.
+  if (site.keepsLeftToRight) {
+    const LONG_PTR exStyle = GetWindowLongPtrW(site.face.window, GWL_EXSTYLE);
+    SetWindowLongPtrW(site.face.window, GWL_EXSTYLE,
+                      exStyle & ~static_cast<LONG_PTR>(WS_EX_LAYOUTRTL | WS_EX_RTLREADING |
+                                                       WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR));
+  }
   site.face.onCommand = KeepWholeCharacters;
 }
 
@@ -156,6 +164,7 @@ void CreateImage(ControlSite& site) {
   site.face.icon = LoadPicture(
       file.empty() ? site.Text("pixmap") : file,
       SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true);
+  site.face.icon = ShownAsDrawn(std::move(site.face.icon));
   if (site.face.icon)
     SendMessageW(site.face.window, STM_SETICON, reinterpret_cast<WPARAM>(site.face.icon.get()), 0);
 }
@@ -208,6 +217,7 @@ void CreateButton(ControlSite& site) {
         fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(kDefaultIconSize);
     site.face.icon = LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false);
   }
+  site.face.icon = ShownAsDrawn(std::move(site.face.icon));
   if (site.face.icon)
     SendMessageW(site.face.window, BM_SETIMAGE, IMAGE_ICON,
                  reinterpret_cast<LPARAM>(site.face.icon.get()));
@@ -241,7 +251,7 @@ class Builder {
   void Build(const fd::FormDescription& description, const FormPlan& plan);
 
  private:
-  void CreateControl(const fd::Widget& widget, RECT place);
+  void CreateControl(const PlannedControl& control);
   void CreateNameLabel(const fd::Widget& widget, RECT place);
   void LendDescription(const PlannedControl& lender, const PlannedControl& described);
   void BuildMenu(const FormPlan& plan);
@@ -257,12 +267,10 @@ class Builder {
 
 void Builder::Build(const fd::FormDescription& description, const FormPlan& plan) {
   if (plan.menuBar != nullptr) BuildMenu(plan);
-  // The plan's places are left to right; a form laid out right to left
-  // mirrors them itself.
   for (const PlannedControl& control : plan.controls) {
     const RECT place = Rect(control.place);
     if (control.nameLabelBefore) CreateNameLabel(*control.widget, place);
-    CreateControl(*control.widget, place);
+    CreateControl(control);
   }
   for (const PlannedControl& control : plan.controls)
     if (control.describes >= 0) LendDescription(control, plan.controls[control.describes]);
@@ -291,14 +299,18 @@ void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
-void Builder::CreateControl(const fd::Widget& widget, RECT place) {
+void Builder::CreateControl(const PlannedControl& control) {
+  const fd::Widget& widget = *control.widget;
+  // The plan's places are left to right; a form laid out right to left
+  // mirrors them itself.
+  const RECT place = Rect(control.place);
   const auto kind = std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
                                  [&](const ControlKind& k) { return k.kind == widget.kind; });
   if (kind == std::end(kControlKinds))
     throw std::runtime_error("form description of class " + form_.ClassName() +
                              " could not be read: no control of class " + Shown(widget.className));
   auto face = std::make_unique<Win32Object>();
-  ControlSite site{widget, place, *face, window_, nextControl_++};
+  ControlSite site{widget, place, *face, window_, nextControl_++, control.keepsLeftToRight};
   kind->create(site);
   const HWND control = face->window;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);

@@ -7,6 +7,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/translation.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/face.h"
 #include "toolkit/win32/pictures.h"
@@ -73,7 +74,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, const FormPlan& plan
   if (frame_.minimize) style |= WS_MINIMIZEBOX;
   if (frame_.maximize) style |= WS_MAXIMIZEBOX;
   RECT outer{0, 0, plan.client.width, plan.client.height};
-  AdjustWindowRectEx(&outer, style, plan.menuBar != nullptr ? TRUE : FALSE, 0);
+  AdjustWindowRectEx(&outer, style, plan.menuBar != nullptr ? TRUE : FALSE, MirroredLayout());
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
   if (plan.designedTopLeft) {
     x = plan.designedTopLeft->x;
@@ -82,7 +83,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, const FormPlan& plan
   const std::string title = fd::Get<std::string>(root.properties, "windowTitle").value_or("");
   // Owned by the application's window, which holds the task-bar entry.
   // The window procedure takes it into window_ as it is made.
-  if (CreateWindowExW(0, className_.c_str(), Wide(title).c_str(), style, x, y,
+  if (CreateWindowExW(MirroredLayout(), className_.c_str(), Wide(title).c_str(), style, x, y,
                       outer.right - outer.left, outer.bottom - outer.top,
                       application_window::Handle(), nullptr, instance, this) == nullptr)
     throw std::runtime_error("the window of class " + form_->ClassName() +
@@ -100,7 +101,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, const FormPlan& plan
 
 void FormWindow::Build(const fd::FormDescription& description) {
   MakeFont();
-  const FormPlan plan = PlanForm(description, Win32Metrics(font_.get()), false);
+  const FormPlan plan = PlanForm(description, Win32Metrics(font_.get()), RightToLeft());
   CreateWindowHandle(description.root, plan);
   BuildForm(description, plan, *form_, Handle(), font_.get(), controls_);
 }

@@ -1,10 +1,13 @@
 #include "toolkit/win32/pictures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "toolkit/win32/face.h"
+#include "toolkit/win32/handles.h"
 
 std::wstring PictureResourceName(const std::string& path) {
   std::string base = path.substr(path.find_last_of("/\\:") + 1);
@@ -43,7 +46,47 @@ SIZE LargestWithin(const std::wstring& name, SIZE box) {
   return best.cx == 0 ? box : best;
 }
 
+// Turns a bitmap's pixels left for right, through 32 bits a pixel (a mask of
+// one bit a pixel comes back as black and white).
+bool MirrorBitmap(HBITMAP bitmap) {
+  BITMAP shape{};
+  if (GetObjectW(bitmap, sizeof shape, &shape) == 0 || shape.bmWidth <= 0 || shape.bmHeight <= 0)
+    return false;
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = shape.bmWidth;
+  format.bmiHeader.biHeight = -shape.bmHeight;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  const auto width = static_cast<size_t>(shape.bmWidth);
+  const auto rows = static_cast<UINT>(shape.bmHeight);
+  std::vector<uint32_t> pixels(width * rows);
+  const HDC screen = GetDC(nullptr);
+  bool done = GetDIBits(screen, bitmap, 0, rows, pixels.data(), &format, DIB_RGB_COLORS) ==
+              static_cast<int>(rows);
+  if (done) {
+    for (auto row = pixels.begin(); row != pixels.end(); row += static_cast<ptrdiff_t>(width))
+      std::reverse(row, row + static_cast<ptrdiff_t>(width));
+    done = SetDIBits(screen, bitmap, 0, rows, pixels.data(), &format, DIB_RGB_COLORS) ==
+           static_cast<int>(rows);
+  }
+  ReleaseDC(nullptr, screen);
+  return done;
+}
+
 }  // namespace
+
+UniqueIcon ShownAsDrawn(UniqueIcon icon) {
+  if (!icon || MirroredLayout() == 0) return icon;
+  ICONINFO parts{};
+  if (!GetIconInfo(icon.get(), &parts)) return icon;
+  const UniqueBitmap color(parts.hbmColor), mask(parts.hbmMask);
+  if (!color || !MirrorBitmap(color.get()) || !MirrorBitmap(mask.get())) return icon;
+  UniqueIcon mirrored(CreateIconIndirect(&parts));
+  if (!mirrored) return icon;
+  return mirrored;
+}
 
 UniqueIcon LoadPicture(const std::string& path, SIZE size, bool withinSize) {
   if (path.empty()) return nullptr;
