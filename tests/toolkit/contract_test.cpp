@@ -198,8 +198,10 @@ constexpr bool kWin32Face = false;
 // says, Tab in the plan's order, an edit named by the label the plan gives
 // it and described by the picture that lends it its hint. Read back from
 // the native controls. Allowed to differ, each face's own:
-//   - names of pictures, frames and group boxes, and descriptions nothing
-//     lends: each face's default (Qt describes a control by its hint);
+//   - names of pictures, frames and group boxes, of an edit that neither a
+//     label nor the description names, and descriptions nothing lends: each
+//     face's default (Qt names such an edit after its group box and
+//     describes a control by its hint);
 //   - on Win32 under wine, descriptions: the face hands them to Windows'
 //     annotation services, for which wine has no implementation
 //     (tests/wine/annotations checks what the face hands them).
@@ -238,7 +240,9 @@ TEST(FaceContract, ThePlanIsWhatIsShown) {
       default:
         continue;
     }
-    EXPECT_EQ(shown.accessibleName, wantedName) << name;
+    if (!wantedName.empty()) {
+      EXPECT_EQ(shown.accessibleName, wantedName) << name;
+    }
     for (const PlannedControl& lender : plan.controls) {
       if (lender.describes >= 0 && plan.controls[lender.describes].widget == control.widget &&
           !kWin32Face) {

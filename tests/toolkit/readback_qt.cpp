@@ -22,8 +22,9 @@ ShownControl ReadBack(TForm& form, const std::string& name) {
   std::vector<QWidget*> stops;
   for (QWidget* next = client->nextInFocusChain(); next != client;
        next = next->nextInFocusChain()) {
-    if ((next->focusPolicy() & Qt::TabFocus) && !next->objectName().isEmpty() &&
-        client->isAncestorOf(next))
+    // The form's own controls, not the parts Qt makes them of.
+    if ((next->focusPolicy() & Qt::TabFocus) && client->isAncestorOf(next) &&
+        form.FindComponent(next->objectName().toStdString()) != nullptr)
       stops.push_back(next);
   }
   for (std::size_t i = 0; i < stops.size(); ++i)
