@@ -204,7 +204,9 @@ constexpr bool kWin32Face = false;
 //     describes a control by its hint);
 //   - on Win32 under wine, descriptions: the face hands them to Windows'
 //     annotation services, for which wine has no implementation
-//     (tests/wine/annotations checks what the face hands them).
+//     (tests/wine/annotations checks what the face hands them);
+//   - on Win32, a bevel's size: Windows draws an etched line as a window of
+//     the line alone, at the planned place's edge, and sizes it itself.
 TEST(FaceContract, ThePlanIsWhatIsShown) {
   const Created<TContractForm> created;
   TForm& form = *created.form;
@@ -221,7 +223,12 @@ TEST(FaceContract, ThePlanIsWhatIsShown) {
   for (const PlannedControl& control : plan.controls) {
     const std::string& name = control.widget->name;
     const ShownControl shown = ReadBack(form, name);
-    EXPECT_EQ(shown.place, DrawnPlace(plan, control)) << name;
+    if (kWin32Face && control.kind == vocabulary::Kind::Bevel) {
+      EXPECT_EQ(shown.place.x, DrawnPlace(plan, control).x) << name;
+      EXPECT_EQ(shown.place.y, DrawnPlace(plan, control).y) << name;
+    } else {
+      EXPECT_EQ(shown.place, DrawnPlace(plan, control)) << name;
+    }
     EXPECT_EQ(shown.tabIndex, control.tabIndex) << name;
     std::string wantedName;
     switch (control.kind) {
