@@ -71,18 +71,20 @@ void CreateSpinEdit(Win32Object* face, HWND parent, RECT place, int id,
     throw std::runtime_error("the arrows of the spin edit " + shownName +
                              " could not be made: error " + std::to_string(GetLastError()));
   SendMessageW(face->upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(face->window), 0);
-  // The arrows lay themselves over the edit's border, so that the two end
-  // short of the place the spin edit was given: both move out to fill it.
+  // The arrows take their room from the edit and lay themselves over its
+  // border, so that the two end short of the place the spin edit was given:
+  // the edit is widened by what is missing, and the arrows laid on it again.
+  // Widths only, which a mirrored form does not turn round.
   RECT arrows{}, edit{};
   if (GetWindowRect(face->upDown, &arrows) && GetWindowRect(face->window, &edit)) {
-    const int gap = (place.right - place.left) - (arrows.right - edit.left);
+    RECT both{};
+    UnionRect(&both, &arrows, &edit);
+    const int gap = (place.right - place.left) - (both.right - both.left);
     if (gap > 0) {
-      POINT arrowsAt{arrows.left, arrows.top};
-      ScreenToClient(parent, &arrowsAt);
-      SetWindowPos(face->upDown, nullptr, arrowsAt.x + gap, arrowsAt.y, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      SetWindowPos(face->window, nullptr, 0, 0, edit.right - edit.left + gap,
+      SetWindowPos(face->window, nullptr, 0, 0,
+                   edit.right - edit.left + (arrows.right - arrows.left) + gap,
                    edit.bottom - edit.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SendMessageW(face->upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(face->window), 0);
     }
   }
   SendMessageW(face->upDown, UDM_SETRANGE32, static_cast<WPARAM>(-kArrowRange), kArrowRange);
