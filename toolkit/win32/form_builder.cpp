@@ -72,15 +72,20 @@ struct ControlSite {
   HWND form;
   int id;
   bool keepsLeftToRight;
+  // The form reads right to left, and so does this control's text: a
+  // mirrored form lays its controls out mirrored but leaves their text's
+  // reading order to each.
+  bool readsRightToLeft;
 
   std::string Text(const char* name) const { return ::Text(widget.properties, name); }
 
   HWND Make(const wchar_t* windowClass, DWORD style, DWORD exStyle,
             const std::wstring& text) const {
     const HWND made = CreateWindowExW(
-        exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-        place.right - place.left, place.bottom - place.top, form,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+        exStyle | (readsRightToLeft ? WS_EX_RTLREADING : 0), windowClass, text.c_str(),
+        WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.right - place.left,
+        place.bottom - place.top, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        GetModuleHandleW(nullptr), nullptr);
     if (made == nullptr)
       throw std::runtime_error("the control " + Shown(widget.name) + " could not be made: error " +
                                std::to_string(GetLastError()));
@@ -263,9 +268,11 @@ class Builder {
   HFONT font_;
   FormControls& controls_;
   int nextControl_ = kFirstControl;
+  bool rightToLeft_ = false;
 };
 
 void Builder::Build(const fd::FormDescription& description, const FormPlan& plan) {
+  rightToLeft_ = plan.rightToLeft;
   if (plan.menuBar != nullptr) BuildMenu(plan);
   for (const PlannedControl& control : plan.controls) {
     const RECT place = Rect(control.place);
@@ -310,7 +317,13 @@ void Builder::CreateControl(const PlannedControl& planned) {
     throw std::runtime_error("form description of class " + form_.ClassName() +
                              " could not be read: no control of class " + Shown(widget.className));
   auto face = std::make_unique<Win32Object>();
-  ControlSite site{widget, place, *face, window_, nextControl_++, planned.keepsLeftToRight};
+  ControlSite site{widget,
+                   place,
+                   *face,
+                   window_,
+                   nextControl_++,
+                   planned.keepsLeftToRight,
+                   rightToLeft_ && !planned.keepsLeftToRight};
   kind->create(site);
   const HWND control = face->window;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
