@@ -90,6 +90,11 @@ same_pixels() {
     close_started "$started" "$wid"
   done
   local best="" a b differ
+  # compare looks for the smaller picture within the larger: sizes first.
+  if [ "$(identify -format %wx%h "$WORK/pixels-0-0.png")" != \
+    "$(identify -format %wx%h "$WORK/pixels-1-0.png")" ]; then
+    shots=0
+  fi
   for ((a = 0; a < shots; a++)); do
     for ((b = 0; b < shots; b++)); do
       differ=$(compare -metric AE "$WORK/pixels-0-$a.png" "$WORK/pixels-1-$b.png" null: 2>&1 || true)
