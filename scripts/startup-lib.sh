@@ -20,24 +20,42 @@ load_average() { cut -d' ' -f1-3 /proc/loadavg; }
 # whole run's is printed besides. The process measured is the child of
 # /usr/bin/time: the program, or wine's loader for it.
 measure() {
-  local start wid="" stop
+  local start wid stop
   rm -f "$WORK/rss"
   start=$(now_ms)
   /usr/bin/time -f %M -o "$WORK/rss" "$@" >/dev/null 2>&1 &
   local timer=$!
+  wid=$(titled_window)
+  stop=$(now_ms)
+  [ -n "$wid" ] || { echo "no window from $*" >&2; exit 1; }
+  wait_active "$wid"
+  local peak
+  peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$(pgrep -P "$timer")/status")
+  close_started "$timer" "$wid"
+  echo "$((stop - start)) $peak $(cat "$WORK/rss")"
+}
+
+# The titled window's id, polled every 5 ms for up to 30 s; empty if none.
+titled_window() {
+  local wid=""
   for _ in $(seq 6000); do
     wid=$(xdotool search --all --onlyvisible --name "$TITLE_RE" 2>/dev/null | head -n1 || true)
     [ -n "$wid" ] && break
     sleep 0.005
   done
-  stop=$(now_ms)
-  [ -n "$wid" ] || { echo "no window from $*" >&2; exit 1; }
+  echo "$wid"
+}
+
+wait_active() {
   for _ in $(seq 3000); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ] && break
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
     sleep 0.01
   done
-  local peak
-  peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$(pgrep -P "$timer")/status")
+}
+
+# close_started PID WID: closes the window WID of the process PID started.
+close_started() {
+  local timer=$1 wid=$2
   # Closed as the user would; on a busy machine the key may come before the
   # window is active and be lost, so it is sent again to the window itself.
   xdotool key alt+F4
@@ -47,7 +65,50 @@ measure() {
     xdotool windowactivate "$wid" key alt+F4 2>/dev/null || true
   done
   wait "$timer"
-  echo "$((stop - start)) $peak $(cat "$WORK/rss")"
+}
+
+# same_pixels: whether the yardstick (COMMAND_1) shows the program's
+# (COMMAND_0) window pixel for pixel; a floor that has drifted from the
+# program measures another window. Several screenshots of each, as the text
+# cursor blinks; the closest pair counts. Prints the finding.
+same_pixels() {
+  local i k shots=4
+  for i in 0 1; do
+    local command="COMMAND_$i[@]" wid
+    "${!command}" >/dev/null 2>&1 &
+    local started=$!
+    wid=$(titled_window)
+    [ -n "$wid" ] || { echo "no window from ${COLUMNS[i]}" >&2; exit 1; }
+    wait_active "$wid"
+    xdotool mousemove 0 0
+    # Until everything is drawn.
+    sleep 1
+    for ((k = 0; k < shots; k++)); do
+      import -display "$DISPLAY" -window "$wid" "$WORK/pixels-$i-$k.png"
+      sleep 0.3
+    done
+    close_started "$started" "$wid"
+  done
+  local best="" a b differ
+  # compare looks for the smaller picture within the larger: sizes first.
+  if [ "$(identify -format %wx%h "$WORK/pixels-0-0.png")" != \
+    "$(identify -format %wx%h "$WORK/pixels-1-0.png")" ]; then
+    shots=0
+  fi
+  for ((a = 0; a < shots; a++)); do
+    for ((b = 0; b < shots; b++)); do
+      differ=$(compare -metric AE "$WORK/pixels-0-$a.png" "$WORK/pixels-1-$b.png" null: 2>&1 || true)
+      if [[ $differ =~ ^[0-9]+$ ]] && { [ -z "$best" ] || [ "$differ" -lt "$best" ]; }; then
+        best=$differ
+      fi
+    done
+  done
+  if [ "$best" = 0 ]; then
+    echo "The yardstick's window is the program's, pixel for pixel."
+  else
+    echo "WARNING: the yardstick's window differs from the program's" \
+      "(${best:-a different size}${best:+ pixels}): it no longer measures the same window."
+  fi
 }
 
 # compare_startup RUNS REPEATS: measures each column of COLUMNS (names) with
@@ -58,6 +119,7 @@ measure() {
 # for none) and SHOWN (what the window is).
 compare_startup() {
   local runs=$1 repeats=$2 n=${#COLUMNS[@]} repeat run k i
+  same_pixels
   echo "Warming up (one run each, not counted)..."
   for ((i = 0; i < n; i++)); do
     local warm="COMMAND_$i[@]"

@@ -19,7 +19,8 @@ namespace {
 enum class Within { Client, Options, Result };
 // Labels take their text's width and a line's height, check boxes their
 // box, a gap and their text's width, or the box alone where the text is
-// only for screen readers; the rest keep their place.
+// only for screen readers, and the height of ten dialog units (eight to a
+// line); the rest keep their place.
 enum class Fit { None, Label, CheckBox, Box };
 
 struct Control {
@@ -263,8 +264,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         height = line;
       } else if (c.fit == Fit::CheckBox) {
         width = kCheckSize + kCheckGap + extent.cx + kCheckFocusMargin;
+        height = MulDiv(10, line, 8);
       } else {
         width = kCheckSize + kCheckFocusMargin;
+        height = MulDiv(10, line, 8);
       }
     }
     HWND made = CreateWindowExW(
