@@ -251,7 +251,7 @@ class Builder {
   void Build(const fd::FormDescription& description, const FormPlan& plan);
 
  private:
-  void CreateControl(const PlannedControl& control);
+  void CreateControl(const PlannedControl& planned);
   void CreateNameLabel(const fd::Widget& widget, RECT place);
   void LendDescription(const PlannedControl& lender, const PlannedControl& described);
   void BuildMenu(const FormPlan& plan);
@@ -299,18 +299,18 @@ void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
-void Builder::CreateControl(const PlannedControl& control) {
-  const fd::Widget& widget = *control.widget;
+void Builder::CreateControl(const PlannedControl& planned) {
+  const fd::Widget& widget = *planned.widget;
   // The plan's places are left to right; a form laid out right to left
   // mirrors them itself.
-  const RECT place = Rect(control.place);
+  const RECT place = Rect(planned.place);
   const auto kind = std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
                                  [&](const ControlKind& k) { return k.kind == widget.kind; });
   if (kind == std::end(kControlKinds))
     throw std::runtime_error("form description of class " + form_.ClassName() +
                              " could not be read: no control of class " + Shown(widget.className));
   auto face = std::make_unique<Win32Object>();
-  ControlSite site{widget, place, *face, window_, nextControl_++, control.keepsLeftToRight};
+  ControlSite site{widget, place, *face, window_, nextControl_++, planned.keepsLeftToRight};
   kind->create(site);
   const HWND control = face->window;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
