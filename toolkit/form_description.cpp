@@ -180,8 +180,8 @@ Value ReadValue(const xml::Element& value, const vc::Property& property) {
   const std::string& kind = value.name;
   auto expect = [&](bool matches) {
     if (!matches)
-      Fail(value, "property " + std::string(property.name) + " holds " + Tag(kind) + ", not " +
-                      std::string(KindName(property.kind)));
+      Fail(value, "property " + std::string(vc::PropertyName(property.name)) + " holds " +
+                      Tag(kind) + ", not " + std::string(KindName(property.kind)));
   };
   static const std::set<std::string, std::less<>> kKnown = {
       "string", "cstring", "enum",       "set",     "number", "bool",
@@ -198,7 +198,7 @@ Value ReadValue(const xml::Element& value, const vc::Property& property) {
         // shown, by the property's own word on it.
         std::string text(kind == "string" ? std::string_view(value.text) : Trimmed(value.text));
         if (!property.Admits(text))
-          Fail(value, "property " + std::string(property.name) + " holds " +
+          Fail(value, "property " + std::string(vc::PropertyName(property.name)) + " holds " +
                           platform::Quoted(text, kValueShown) + ", not " +
                           (property.set ? "a list of " : "one of ") + Choices(property));
         return text;
@@ -267,10 +267,10 @@ struct Reader {
     if (element.children.size() != 1)
       Fail(element, "property " + name + " must hold exactly one value");
     Value value = ReadValue(element.children.front(), *property);
-    if (name == "buddy" || name == "accessibleDescriptionFor")
+    if (property->name == vc::Prop::Buddy || property->name == vc::Prop::AccessibleDescriptionFor)
       references.push_back(
           {std::get<std::string>(value), element.line, "property " + name + " of " + Shown(owner)});
-    if (!properties.emplace(name, std::move(value)).second)
+    if (!properties.emplace(property->name, std::move(value)).second)
       Fail(element, "property " + name + " is given twice");
   }
 
@@ -476,7 +476,7 @@ FormDescription Read(std::string_view text) {
   return form;
 }
 
-const Value* Find(const Properties& properties, const std::string& name) {
+const Value* Find(const Properties& properties, vc::Prop name) {
   const auto found = properties.find(name);
   return found == properties.end() ? nullptr : &found->second;
 }

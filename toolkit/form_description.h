@@ -35,7 +35,9 @@ struct SizePolicy {
 // shape the vocabulary gives it, and numbers stay within its bounds; a
 // <rect>'s or <size>'s within what a window can hold.
 using Value = std::variant<std::string, bool, int32_t, Rect, Size, SizePolicy>;
-using Properties = std::map<std::string, Value>;
+// Keyed by the vocabulary's typed name: after the reader no code names a
+// property by its text.
+using Properties = std::map<vocabulary::Prop, Value>;
 
 struct Layout;
 
@@ -87,11 +89,11 @@ class ReadError : public std::runtime_error {
 FormDescription Read(std::string_view xml);
 
 // Convenience lookups used by faces.
-const Value* Find(const Properties& properties, const std::string& name);
+const Value* Find(const Properties& properties, vocabulary::Prop name);
 
 // nullopt if absent or of another type.
 template <class T>
-std::optional<T> Get(const Properties& properties, const std::string& name) {
+std::optional<T> Get(const Properties& properties, vocabulary::Prop name) {
   const Value* value = Find(properties, name);
   if (value == nullptr) return std::nullopt;
   if (const T* typed = std::get_if<T>(value)) return *typed;

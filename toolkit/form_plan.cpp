@@ -11,6 +11,7 @@
 
 namespace fd = form_description;
 using vocabulary::Kind;
+using vocabulary::Prop;
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string Shown(const std::string& name) {
   return platform::Quoted(name, kNameShown);
 }
 
-std::string Text(const fd::Widget& widget, const char* name) {
+std::string Text(const fd::Widget& widget, Prop name) {
   return fd::Get<std::string>(widget.properties, name).value_or(std::string());
 }
 
@@ -41,9 +42,9 @@ bool IsSingleLineEdit(Kind kind) {
 // minimum and maximum agree.
 BoxLayoutItem LayoutItem(const fd::Widget& item) {
   BoxLayoutItem boxItem;
-  const auto policy = fd::Get<fd::SizePolicy>(item.properties, "sizePolicy");
-  const auto minimum = fd::Get<fd::Size>(item.properties, "minimumSize");
-  const auto maximum = fd::Get<fd::Size>(item.properties, "maximumSize");
+  const auto policy = fd::Get<fd::SizePolicy>(item.properties, Prop::SizePolicy);
+  const auto minimum = fd::Get<fd::Size>(item.properties, Prop::MinimumSize);
+  const auto maximum = fd::Get<fd::Size>(item.properties, Prop::MaximumSize);
   if (policy && policy->vertical == "Fixed" && minimum && maximum &&
       minimum->height == maximum->height)
     boxItem.fixedHeight = minimum->height;
@@ -58,7 +59,7 @@ class Planner {
   FormPlan Plan(bool rightToLeft) {
     const fd::Widget& root = description_.root;
     plan_.frame = WindowFrameOf(root);
-    if (const auto geometry = fd::Get<fd::Rect>(root.properties, "geometry"))
+    if (const auto geometry = fd::Get<fd::Rect>(root.properties, Prop::Geometry))
       plan_.designedTopLeft = PlanPoint{geometry->x, geometry->y};
     plan_.rightToLeft = rightToLeft;
     for (const fd::Widget& child : root.children) {
@@ -83,19 +84,20 @@ class Planner {
   };
 
   void PlanClientArea(const fd::Widget& area) {
-    const fd::Rect geometry = fd::Get<fd::Rect>(area.properties, "geometry").value_or(fd::Rect{});
+    const fd::Rect geometry =
+        fd::Get<fd::Rect>(area.properties, Prop::Geometry).value_or(fd::Rect{});
     plan_.client = fd::Size{geometry.width, geometry.height};
     PlaceChildren(area, PlanPoint{0, 0}, nullptr);
     for (const fd::Layout& layout : area.layouts) {
-      auto number = [&](const char* name) {
+      auto number = [&](Prop name) {
         return fd::Get<int32_t>(layout.properties, name).value_or(0);
       };
       std::vector<BoxLayoutItem> items;
       for (const fd::Widget& item : layout.items) items.push_back(LayoutItem(item));
-      const BoxMargins margins{number("leftMargin"), number("topMargin"), number("rightMargin"),
-                               number("bottomMargin")};
+      const BoxMargins margins{number(Prop::LeftMargin), number(Prop::TopMargin),
+                               number(Prop::RightMargin), number(Prop::BottomMargin)};
       const std::vector<BoxRect> rects = LayOutVertically(plan_.client.width, plan_.client.height,
-                                                          margins, number("spacing"), items);
+                                                          margins, number(Prop::Spacing), items);
       for (std::size_t i = 0; i < items.size(); ++i) {
         const BoxRect& r = rects[i];
         Place(layout.items[i], PlanRect{r.x, r.y, r.width, r.height}, nullptr);
@@ -106,7 +108,7 @@ class Planner {
   // A group box's children stand relative to where its contents begin.
   void PlaceChildren(const fd::Widget& parent, PlanPoint origin, const fd::Widget* container) {
     for (const fd::Widget& child : parent.children) {
-      const fd::Rect g = fd::Get<fd::Rect>(child.properties, "geometry").value_or(fd::Rect{});
+      const fd::Rect g = fd::Get<fd::Rect>(child.properties, Prop::Geometry).value_or(fd::Rect{});
       Place(child,
             PlanRect{Pinned(int64_t{origin.x} + g.x), Pinned(int64_t{origin.y} + g.y), g.width,
                      g.height},
@@ -132,7 +134,7 @@ class Planner {
   // the height of its one line, so that a larger font is never cut, and
   // keeps the width it was given.
   void FitToText(const fd::Widget& widget, PlanRect& place) const {
-    if (!fd::Get<bool>(widget.properties, "AutoSize").value_or(true)) return;
+    if (!fd::Get<bool>(widget.properties, Prop::AutoSize).value_or(true)) return;
     if (TakesTextSize(widget.kind)) {
       const fd::Size natural = metrics_.NaturalSize(widget);
       place.width = natural.width;
@@ -212,10 +214,10 @@ class Planner {
     for (PlannedControl& control : plan_.controls) {
       const fd::Widget& widget = *control.widget;
       if (control.kind == Kind::Label) {
-        const std::string buddy = Text(widget, "buddy");
+        const std::string buddy = Text(widget, Prop::Buddy);
         if (!buddy.empty()) control.names = Related(widget, "names", buddy);
       }
-      const std::string described = Text(widget, "accessibleDescriptionFor");
+      const std::string described = Text(widget, Prop::AccessibleDescriptionFor);
       if (!described.empty()) control.describes = Related(widget, "describes", described);
     }
   }

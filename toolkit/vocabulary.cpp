@@ -8,12 +8,12 @@ namespace vocabulary {
 namespace {
 
 using V = ValueKind;
+using P = Prop;
 
-constexpr Property Translatable(std::string_view name) {
+constexpr Property Translatable(Prop name) {
   return {.name = name, .kind = V::Text, .translatable = true};
 }
-constexpr Property Choice(std::string_view name, std::span<const std::string_view> choices,
-                          bool set = false) {
+constexpr Property Choice(Prop name, std::span<const std::string_view> choices, bool set = false) {
   return {.name = name, .kind = V::Text, .choices = choices, .set = set};
 }
 
@@ -26,29 +26,29 @@ constexpr std::string_view kBevelShapes[] = {"bsBox",        "bsFrame",    "bsTo
                                              "bsBottomLine", "bsLeftLine", "bsRightLine"};
 constexpr std::string_view kBevelStyles[] = {"bsLowered", "bsRaised"};
 
-constexpr Property kGeometry{"geometry", V::Rect};
-constexpr Property kEnabled{"enabled", V::Bool};
-constexpr Property kHint = Translatable("toolTip");
-constexpr Property kAccessibleName = Translatable("accessibleName");
+constexpr Property kGeometry{P::Geometry, V::Rect};
+constexpr Property kEnabled{P::Enabled, V::Bool};
+constexpr Property kHint = Translatable(P::ToolTip);
+constexpr Property kAccessibleName = Translatable(P::AccessibleName);
 // A label, check box or edit sizes itself to its text and font unless this
 // says false.
-constexpr Property kAutoSize{"AutoSize", V::Bool};
-constexpr Property kText = Translatable("text");
-constexpr Property kTitle = Translatable("title");
+constexpr Property kAutoSize{P::AutoSize, V::Bool};
+constexpr Property kText = Translatable(P::Text);
+constexpr Property kTitle = Translatable(P::Title);
 
 constexpr Property kFormProperties[] = {
     kGeometry,
-    Translatable("windowTitle"),
-    {"windowIcon", V::Picture},
-    Choice("BorderStyle", kBorderStyles),
-    Choice("BorderIcons", kBorderIcons, /*set=*/true),
-    Choice("Position", kPositions),
+    Translatable(P::WindowTitle),
+    {P::WindowIcon, V::Picture},
+    Choice(P::BorderStyle, kBorderStyles),
+    Choice(P::BorderIcons, kBorderIcons, /*set=*/true),
+    Choice(P::Position, kPositions),
 };
 constexpr Property kClientAreaProperties[] = {kGeometry};
 constexpr Property kBoxLayoutProperties[] = {
-    {"spacing", V::Number, 0, kMaxExtent},      {"leftMargin", V::Number, 0, kMaxExtent},
-    {"topMargin", V::Number, 0, kMaxExtent},    {"rightMargin", V::Number, 0, kMaxExtent},
-    {"bottomMargin", V::Number, 0, kMaxExtent},
+    {P::Spacing, V::Number, 0, kMaxExtent},      {P::LeftMargin, V::Number, 0, kMaxExtent},
+    {P::TopMargin, V::Number, 0, kMaxExtent},    {P::RightMargin, V::Number, 0, kMaxExtent},
+    {P::BottomMargin, V::Number, 0, kMaxExtent},
 };
 constexpr Property kGroupBoxProperties[] = {
     kGeometry,
@@ -56,15 +56,15 @@ constexpr Property kGroupBoxProperties[] = {
     kEnabled,
     kHint,
     kAccessibleName,
-    {"sizePolicy", V::SizePolicy},
-    {"minimumSize", V::Size},
-    {"maximumSize", V::Size},
+    {P::SizePolicy, V::SizePolicy},
+    {P::MinimumSize, V::Size},
+    {P::MaximumSize, V::Size},
 };
 constexpr Property kLabelProperties[] = {
-    kGeometry, kText, kEnabled, kHint, kAccessibleName, kAutoSize, {"buddy", V::Text},
+    kGeometry, kText, kEnabled, kHint, kAccessibleName, kAutoSize, {P::Buddy, V::Text},
 };
 constexpr Property kCheckBoxProperties[] = {
-    kGeometry, kText, kEnabled, kHint, kAccessibleName, kAutoSize, {"checked", V::Bool},
+    kGeometry, kText, kEnabled, kHint, kAccessibleName, kAutoSize, {P::Checked, V::Bool},
 };
 constexpr Property kEditProperties[] = {
     kGeometry, kText, kEnabled, kHint, kAccessibleName, kAutoSize,
@@ -77,25 +77,25 @@ constexpr Property kSpinEditProperties[] = {
     kHint,
     kAccessibleName,
     kAutoSize,
-    {"MinValue", V::Number},
-    {"MaxValue", V::Number},
-    {"Increment", V::Number, 1, INT32_MAX},
-    {"Value", V::Number},
+    {P::MinValue, V::Number},
+    {P::MaxValue, V::Number},
+    {P::Increment, V::Number, 1, INT32_MAX},
+    {P::Value, V::Number},
 };
 constexpr Property kImageProperties[] = {
     kGeometry,
     kEnabled,
     kHint,
     kAccessibleName,
-    {"PictureFile", V::Text},
-    {"pixmap", V::Picture},
+    {P::PictureFile, V::Text},
+    {P::Pixmap, V::Picture},
     // Names the control that a shown picture describes to screen readers.
-    {"accessibleDescriptionFor", V::Text},
+    {P::AccessibleDescriptionFor, V::Text},
 };
 constexpr Property kBevelProperties[] = {
     kGeometry,
-    Choice("Shape", kBevelShapes),
-    Choice("Style", kBevelStyles),
+    Choice(P::Shape, kBevelShapes),
+    Choice(P::Style, kBevelStyles),
 };
 constexpr Property kBitBtnProperties[] = {
     kGeometry,
@@ -103,12 +103,12 @@ constexpr Property kBitBtnProperties[] = {
     kEnabled,
     kHint,
     kAccessibleName,
-    {"icon", V::Picture},
-    {"iconSize", V::Size},
-    {"Glyph", V::Picture},
+    {P::Icon, V::Picture},
+    {P::IconSize, V::Size},
+    {P::Glyph, V::Picture},
     // Never a default button whatever this says: Enter in an edit presses
     // nothing.
-    {"autoDefault", V::Bool},
+    {P::AutoDefault, V::Bool},
 };
 constexpr Property kMainMenuProperties[] = {kGeometry};
 constexpr Property kMenuProperties[] = {kTitle};
@@ -146,7 +146,92 @@ const Class kClasses[] = {
 
 }  // namespace
 
+// The one table of property names. Where the Qt face sets a property of its
+// own object, it sets it by this name.
+std::string_view PropertyName(Prop property) {
+  switch (property) {
+    case Prop::Geometry:
+      return "geometry";
+    case Prop::Enabled:
+      return "enabled";
+    case Prop::ToolTip:
+      return "toolTip";
+    case Prop::AccessibleName:
+      return "accessibleName";
+    case Prop::AutoSize:
+      return "AutoSize";
+    case Prop::Text:
+      return "text";
+    case Prop::Title:
+      return "title";
+    case Prop::WindowTitle:
+      return "windowTitle";
+    case Prop::WindowIcon:
+      return "windowIcon";
+    case Prop::BorderStyle:
+      return "BorderStyle";
+    case Prop::BorderIcons:
+      return "BorderIcons";
+    case Prop::Position:
+      return "Position";
+    case Prop::Spacing:
+      return "spacing";
+    case Prop::LeftMargin:
+      return "leftMargin";
+    case Prop::TopMargin:
+      return "topMargin";
+    case Prop::RightMargin:
+      return "rightMargin";
+    case Prop::BottomMargin:
+      return "bottomMargin";
+    case Prop::SizePolicy:
+      return "sizePolicy";
+    case Prop::MinimumSize:
+      return "minimumSize";
+    case Prop::MaximumSize:
+      return "maximumSize";
+    case Prop::Buddy:
+      return "buddy";
+    case Prop::Checked:
+      return "checked";
+    case Prop::MinValue:
+      return "MinValue";
+    case Prop::MaxValue:
+      return "MaxValue";
+    case Prop::Increment:
+      return "Increment";
+    case Prop::Value:
+      return "Value";
+    case Prop::PictureFile:
+      return "PictureFile";
+    case Prop::Pixmap:
+      return "pixmap";
+    case Prop::AccessibleDescriptionFor:
+      return "accessibleDescriptionFor";
+    case Prop::Shape:
+      return "Shape";
+    case Prop::Style:
+      return "Style";
+    case Prop::Icon:
+      return "icon";
+    case Prop::IconSize:
+      return "iconSize";
+    case Prop::Glyph:
+      return "Glyph";
+    case Prop::AutoDefault:
+      return "autoDefault";
+  }
+  throw std::logic_error("a property without a name");
+}
+
 const Property* Class::FindProperty(std::string_view property) const {
+  const auto found = std::find_if(properties.begin(), properties.end(), [&](const Property& p) {
+    return PropertyName(p.name) == property;
+  });
+  return found == properties.end() ? nullptr : &*found;
+}
+
+const Property* Class::FindProperty(Prop property) const {
   const auto found = std::find_if(properties.begin(), properties.end(),
                                   [&](const Property& p) { return p.name == property; });
   return found == properties.end() ? nullptr : &*found;

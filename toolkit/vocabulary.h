@@ -44,6 +44,50 @@ enum class Event {
 // The event as the description writes it, which is Qt's signal: "toggled(bool)".
 std::string_view EventName(Event event);
 
+// A property a description may set. After the reader, code names a property
+// only by this; its name as written is the vocabulary's alone.
+enum class Prop {
+  Geometry,
+  Enabled,
+  ToolTip,
+  AccessibleName,
+  AutoSize,
+  Text,
+  Title,
+  WindowTitle,
+  WindowIcon,
+  BorderStyle,
+  BorderIcons,
+  Position,
+  Spacing,
+  LeftMargin,
+  TopMargin,
+  RightMargin,
+  BottomMargin,
+  SizePolicy,
+  MinimumSize,
+  MaximumSize,
+  Buddy,
+  Checked,
+  MinValue,
+  MaxValue,
+  Increment,
+  Value,
+  PictureFile,
+  Pixmap,
+  AccessibleDescriptionFor,
+  Shape,
+  Style,
+  Icon,
+  IconSize,
+  Glyph,
+  AutoDefault,
+};
+
+// The property as the description writes it ("toolTip"), which is also the
+// name of the Qt property that the Qt face sets, where it sets one.
+std::string_view PropertyName(Prop property);
+
 // The shape a property's value must have, as the description writes it.
 enum class ValueKind {
   Text,        // <string>, <cstring>, <enum>, <set>
@@ -61,7 +105,7 @@ enum class ValueKind {
 inline constexpr int32_t kMaxExtent = 16777215;
 
 struct Property {
-  std::string_view name;
+  Prop name;
   ValueKind kind;
   int32_t min = INT32_MIN;  // for ValueKind::Number
   int32_t max = INT32_MAX;
@@ -87,7 +131,9 @@ struct Class {
   std::span<const Kind> children = {};
   bool holdsLayout = false;
 
+  // The property the description names ("toolTip"), if this class has it.
   const Property* FindProperty(std::string_view property) const;
+  const Property* FindProperty(Prop property) const;
   // The event the description names ("toggled(bool)"), if this class raises it.
   std::optional<Event> FindEvent(std::string_view event) const;
   bool Holds(Kind child) const;

@@ -8,15 +8,16 @@
 #include "toolkit/vocabulary.h"
 
 namespace fd = form_description;
+using vocabulary::Prop;
 
 WindowFrame WindowFrameOf(const fd::Widget& root) {
   WindowFrame frame;
   // The reader admits only the values the vocabulary lists.
-  if (const auto style = fd::Get<std::string>(root.properties, "BorderStyle"))
+  if (const auto style = fd::Get<std::string>(root.properties, Prop::BorderStyle))
     frame.sizeable = *style != "bsSingle";
-  if (const auto position = fd::Get<std::string>(root.properties, "Position"))
+  if (const auto position = fd::Get<std::string>(root.properties, Prop::Position))
     frame.centred = *position == "poScreenCenter";
-  if (const auto icons = fd::Get<std::string>(root.properties, "BorderIcons")) {
+  if (const auto icons = fd::Get<std::string>(root.properties, Prop::BorderIcons)) {
     frame.systemMenu = frame.minimize = frame.maximize = false;
     for (const std::string_view item : vocabulary::SetItems(*icons)) {
       frame.systemMenu |= item == "biSystemMenu";

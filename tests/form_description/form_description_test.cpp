@@ -10,6 +10,8 @@
 #include "toolkit/vocabulary.h"
 
 namespace fd = form_description;
+using vocabulary::Prop;
+using vocabulary::PropertyName;
 
 namespace {
 
@@ -19,14 +21,27 @@ std::string WindowForm() {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The reader keys each property it reads by the typed name whose written
+// name matches: within a class, each written name finds its own property.
+TEST(Vocabulary, EachPropertyIsFoundByItsWrittenAndItsTypedName) {
+  for (const vocabulary::Class& type : vocabulary::Classes()) {
+    for (const vocabulary::Property& property : type.properties) {
+      const std::string_view name = PropertyName(property.name);
+      EXPECT_FALSE(name.empty()) << type.name;
+      EXPECT_EQ(type.FindProperty(name), &property) << type.name << " " << name;
+      EXPECT_EQ(type.FindProperty(property.name), &property) << type.name << " " << name;
+    }
+  }
+}
+
 // What the Win32 face builds the window from.
 TEST(FormDescription, ReadsTheWindowsForm) {
   const fd::FormDescription form = fd::Read(WindowForm());
   EXPECT_EQ(form.className, "TForm1");
   EXPECT_EQ(form.root.className, "QMainWindow");
   EXPECT_EQ(form.root.name, "Form1");
-  EXPECT_EQ(fd::Get<std::string>(form.root.properties, "windowIcon"), ":/window/padlock.png");
-  const auto geometry = fd::Get<fd::Rect>(form.root.properties, "geometry");
+  EXPECT_EQ(fd::Get<std::string>(form.root.properties, Prop::WindowIcon), ":/window/padlock.png");
+  const auto geometry = fd::Get<fd::Rect>(form.root.properties, Prop::Geometry);
   ASSERT_TRUE(geometry.has_value());
   EXPECT_EQ(geometry->width, 535);
   EXPECT_EQ(geometry->height, 313);
@@ -36,17 +51,18 @@ TEST(FormDescription, ReadsTheWindowsForm) {
   ASSERT_EQ(client->layouts.size(), 1u);
   const fd::Layout& layout = client->layouts.front();
   EXPECT_EQ(layout.className, "QVBoxLayout");
-  for (const char* name : {"spacing", "leftMargin", "topMargin", "rightMargin", "bottomMargin"})
-    EXPECT_EQ(fd::Get<int32_t>(layout.properties, name), 5) << name;
+  for (const Prop margin :
+       {Prop::Spacing, Prop::LeftMargin, Prop::TopMargin, Prop::RightMargin, Prop::BottomMargin})
+    EXPECT_EQ(fd::Get<int32_t>(layout.properties, margin), 5) << PropertyName(margin);
   ASSERT_EQ(layout.items.size(), 2u);
   EXPECT_EQ(layout.items[0].name, "GroupBox1");
   EXPECT_EQ(layout.items[1].name, "GroupBox2");
-  EXPECT_EQ(fd::Get<std::string>(layout.items[0].properties, "title"), " Options ");
-  const auto policy = fd::Get<fd::SizePolicy>(layout.items[1].properties, "sizePolicy");
+  EXPECT_EQ(fd::Get<std::string>(layout.items[0].properties, Prop::Title), " Options ");
+  const auto policy = fd::Get<fd::SizePolicy>(layout.items[1].properties, Prop::SizePolicy);
   ASSERT_TRUE(policy.has_value());
   EXPECT_EQ(policy->horizontal, "Expanding");
   EXPECT_EQ(policy->vertical, "Fixed");
-  const auto maximum = fd::Get<fd::Size>(layout.items[1].properties, "maximumSize");
+  const auto maximum = fd::Get<fd::Size>(layout.items[1].properties, Prop::MaximumSize);
   ASSERT_TRUE(maximum.has_value());
   EXPECT_EQ(maximum->width, 16777215);
   EXPECT_EQ(maximum->height, 141);
@@ -54,24 +70,24 @@ TEST(FormDescription, ReadsTheWindowsForm) {
   const fd::Widget* spin = fd::FindWidget(form.root, "SpinEdit1");
   ASSERT_NE(spin, nullptr);
   EXPECT_EQ(spin->className, "TSpinEdit");
-  EXPECT_EQ(fd::Get<int32_t>(spin->properties, "MaxValue"), 100);
-  EXPECT_EQ(fd::Get<int32_t>(spin->properties, "Value"), 15);
+  EXPECT_EQ(fd::Get<int32_t>(spin->properties, Prop::MaxValue), 100);
+  EXPECT_EQ(fd::Get<int32_t>(spin->properties, Prop::Value), 15);
   const fd::Widget* spin2 = fd::FindWidget(form.root, "SpinEdit2");
   ASSERT_NE(spin2, nullptr);
-  EXPECT_EQ(fd::Get<bool>(spin2->properties, "enabled"), false);
+  EXPECT_EQ(fd::Get<bool>(spin2->properties, Prop::Enabled), false);
   const fd::Widget* button = fd::FindWidget(form.root, "BitBtn1");
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(fd::Get<std::string>(button->properties, "icon"), ":/window/cycle.svg");
+  EXPECT_EQ(fd::Get<std::string>(button->properties, Prop::Icon), ":/window/cycle.svg");
   const fd::Widget* special = fd::FindWidget(form.root, "CheckBox6");
   ASSERT_NE(special, nullptr);
-  EXPECT_EQ(fd::Get<std::string>(special->properties, "toolTip"),
+  EXPECT_EQ(fd::Get<std::string>(special->properties, Prop::ToolTip),
             "Special characters as:$@&#!+%.,;-=");
   const fd::Widget* own = fd::FindWidget(form.root, "CheckBox7");
   ASSERT_NE(own, nullptr);
-  EXPECT_EQ(fd::Get<std::string>(own->properties, "text"), "");
+  EXPECT_EQ(fd::Get<std::string>(own->properties, Prop::Text), "");
   const fd::Widget* label = fd::FindWidget(form.root, "Label1");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(fd::Get<std::string>(label->properties, "buddy"), "SpinEdit1");
+  EXPECT_EQ(fd::Get<std::string>(label->properties, Prop::Buddy), "SpinEdit1");
 
   const fd::Widget* menu = fd::FindWidget(form.root, "MenuItem1");
   ASSERT_NE(menu, nullptr);
@@ -81,7 +97,7 @@ TEST(FormDescription, ReadsTheWindowsForm) {
   EXPECT_EQ(bar->addedActions, std::vector<std::string>{"MenuItem1"});
   ASSERT_EQ(form.actions.size(), 2u);
   EXPECT_EQ(form.actions[0].name, "MenuItem5");
-  EXPECT_EQ(fd::Get<std::string>(form.actions[0].properties, "text"), "About");
+  EXPECT_EQ(fd::Get<std::string>(form.actions[0].properties, Prop::Text), "About");
   EXPECT_EQ(form.actions[1].name, "MenuItem2");
 
   EXPECT_EQ(form.tabStops,
@@ -99,12 +115,12 @@ TEST(FormDescription, ReadsTheWindowsForm) {
 }
 
 TEST(FormDescription, LookupsAnswerNothingForAbsentOrOtherKinds) {
-  const fd::Properties properties{{"count", int32_t{3}}, {"title", std::string("x")}};
-  EXPECT_EQ(fd::Find(properties, "missing"), nullptr);
-  ASSERT_NE(fd::Find(properties, "count"), nullptr);
-  EXPECT_EQ(fd::Get<std::string>(properties, "count"), std::nullopt);
-  EXPECT_EQ(fd::Get<int32_t>(properties, "missing"), std::nullopt);
-  EXPECT_EQ(fd::Get<int32_t>(properties, "count"), 3);
+  const fd::Properties properties{{Prop::Value, int32_t{3}}, {Prop::Title, std::string("x")}};
+  EXPECT_EQ(fd::Find(properties, Prop::Text), nullptr);
+  ASSERT_NE(fd::Find(properties, Prop::Value), nullptr);
+  EXPECT_EQ(fd::Get<std::string>(properties, Prop::Value), std::nullopt);
+  EXPECT_EQ(fd::Get<int32_t>(properties, Prop::Text), std::nullopt);
+  EXPECT_EQ(fd::Get<int32_t>(properties, Prop::Value), 3);
   const fd::Widget root{"QWidget", "Root", {}, {}, {}, {}};
   EXPECT_EQ(fd::FindWidget(root, "Root"), &root);
   EXPECT_EQ(fd::FindWidget(root, "Other"), nullptr);
@@ -137,8 +153,8 @@ TEST(FormDescription, ReadsWhatDesignerWritesAroundTheForm) {
   const fd::Widget* deep = fd::FindWidget(form.root, "Deep");
   ASSERT_NE(deep, nullptr);
   EXPECT_EQ(deep->line, 5);
-  EXPECT_EQ(fd::Get<std::string>(deep->properties, "toolTip"), "a < b");
-  EXPECT_EQ(fd::Get<std::string>(deep->properties, "pixmap"), ":/pictures/warning.png");
+  EXPECT_EQ(fd::Get<std::string>(deep->properties, Prop::ToolTip), "a < b");
+  EXPECT_EQ(fd::Get<std::string>(deep->properties, Prop::Pixmap), ":/pictures/warning.png");
   ASSERT_EQ(form.connections.size(), 1u);
   EXPECT_EQ(form.connections[0].slot, "FormShow()");
 }
@@ -189,9 +205,9 @@ TEST(FormDescription, ChoicesAreCheckedAndTextsKeptAsWritten) {
       fd::Read(form(property("BorderIcons", " biSystemMenu , biMinimize") +
                         property("windowTitle", "Password Generator"),
                     property("Shape", "bsLeftLine")));
-  EXPECT_EQ(fd::Get<std::string>(read.root.properties, "BorderIcons"),
+  EXPECT_EQ(fd::Get<std::string>(read.root.properties, Prop::BorderIcons),
             " biSystemMenu , biMinimize");
-  EXPECT_EQ(fd::Get<std::string>(read.root.properties, "windowTitle"), "Password Generator");
+  EXPECT_EQ(fd::Get<std::string>(read.root.properties, Prop::WindowTitle), "Password Generator");
   EXPECT_EQ(fd::FindWidget(read.root, "B")->kind, vocabulary::Kind::Bevel);
 }
 

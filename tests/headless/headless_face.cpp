@@ -10,6 +10,7 @@
 #include "toolkit/form.h"
 
 namespace fd = form_description;
+using vocabulary::Prop;
 namespace vc = vocabulary;
 
 namespace {
@@ -20,16 +21,17 @@ HeadlessObject* FaceOf(const TComponent* component) {
 
 // A control's state as the description stores it.
 void Load(HeadlessObject& object, const fd::Properties& properties) {
-  object.enabled = fd::Get<bool>(properties, "enabled").value_or(true);
-  object.checked = fd::Get<bool>(properties, "checked").value_or(false);
-  object.text = fd::Get<std::string>(properties, "text").value_or(std::string());
+  object.enabled = fd::Get<bool>(properties, Prop::Enabled).value_or(true);
+  object.checked = fd::Get<bool>(properties, Prop::Checked).value_or(false);
+  object.text = fd::Get<std::string>(properties, Prop::Text).value_or(std::string());
   if (object.kind != vc::Kind::SpinEdit) return;
   // Bounds before the value, as the description means them.
   const SpinEditRules start;
-  object.spin.SetIncrement(fd::Get<int32_t>(properties, "Increment").value_or(start.Increment()));
-  object.spin.SetMinValue(fd::Get<int32_t>(properties, "MinValue").value_or(start.MinValue()));
-  object.spin.SetMaxValue(fd::Get<int32_t>(properties, "MaxValue").value_or(start.MaxValue()));
-  object.spin.SetValue(fd::Get<int32_t>(properties, "Value").value_or(start.Value()));
+  object.spin.SetIncrement(
+      fd::Get<int32_t>(properties, Prop::Increment).value_or(start.Increment()));
+  object.spin.SetMinValue(fd::Get<int32_t>(properties, Prop::MinValue).value_or(start.MinValue()));
+  object.spin.SetMaxValue(fd::Get<int32_t>(properties, Prop::MaxValue).value_or(start.MaxValue()));
+  object.spin.SetValue(fd::Get<int32_t>(properties, Prop::Value).value_or(start.Value()));
   object.text = std::to_string(object.spin.Value());
 }
 
@@ -137,7 +139,7 @@ void HeadlessFace::BuildFormFace(TForm& form, const fd::FormDescription* descrip
   if (description == nullptr) return;
   HeadlessObject* window = FaceOf(&form);
   window->visible = false;
-  window->text = fd::Get<std::string>(description->root.properties, "windowTitle").value_or("");
+  window->text = fd::Get<std::string>(description->root.properties, Prop::WindowTitle).value_or("");
   MakeComponents(form, description->root);
   for (const fd::Action& action : description->actions) {
     auto object = std::make_unique<HeadlessObject>(vc::Kind::MenuItem);

@@ -217,7 +217,7 @@ TEST(FaceContract, ThePlanIsWhatIsShown) {
   TranslateTexts(description);
   const FormPlan plan = PlanForm(description, *MetricsOf(form));
   ASSERT_FALSE(plan.controls.empty());
-  auto text_of = [](const PlannedControl& control, const char* property) {
+  auto text_of = [](const PlannedControl& control, vocabulary::Prop property) {
     return form_description::Get<std::string>(control.widget->properties, property).value_or("");
   };
   for (const PlannedControl& control : plan.controls) {
@@ -235,14 +235,14 @@ TEST(FaceContract, ThePlanIsWhatIsShown) {
       case vocabulary::Kind::Label:
       case vocabulary::Kind::CheckBox:
       case vocabulary::Kind::BitBtn:
-        wantedName = text_of(control, "text");
+        wantedName = text_of(control, vocabulary::Prop::Text);
         break;
       case vocabulary::Kind::Edit:
       case vocabulary::Kind::SpinEdit:
-        wantedName = text_of(control, "accessibleName");
+        wantedName = text_of(control, vocabulary::Prop::AccessibleName);
         for (const PlannedControl& label : plan.controls)
           if (label.names >= 0 && plan.controls[label.names].widget == control.widget)
-            wantedName = text_of(label, "text");
+            wantedName = text_of(label, vocabulary::Prop::Text);
         break;
       default:
         continue;
@@ -253,7 +253,7 @@ TEST(FaceContract, ThePlanIsWhatIsShown) {
     for (const PlannedControl& lender : plan.controls) {
       if (lender.describes >= 0 && plan.controls[lender.describes].widget == control.widget &&
           !kWin32Face) {
-        EXPECT_EQ(shown.accessibleDescription, text_of(lender, "toolTip")) << name;
+        EXPECT_EQ(shown.accessibleDescription, text_of(lender, vocabulary::Prop::ToolTip)) << name;
       }
     }
   }

@@ -110,7 +110,8 @@ TEST(FormDescription, KindsThatAreNoComponentFreeTheirFaceObject) {
 TEST(FormDescription, QtFaceHonoursTheWholeVocabulary) {
   for (const vocabulary::Class& type : vocabulary::Classes()) {
     for (const vocabulary::Property& property : type.properties)
-      EXPECT_TRUE(QtFaceHonours(type.kind, property.name)) << type.name << " " << property.name;
+      EXPECT_TRUE(QtFaceHonours(type.kind, property.name))
+          << type.name << " " << vocabulary::PropertyName(property.name);
     for (const vocabulary::Event event : type.events)
       EXPECT_TRUE(QtFaceRaises(type.kind, vocabulary::EventName(event)))
           << type.name << " " << vocabulary::EventName(event);

@@ -21,7 +21,8 @@ class FakeMetrics : public FaceMetrics {
  public:
   fd::Size NaturalSize(const fd::Widget& control) const override {
     ++measured;
-    const std::string text = fd::Get<std::string>(control.properties, "text").value_or("");
+    const std::string text =
+        fd::Get<std::string>(control.properties, vocabulary::Prop::Text).value_or("");
     const int32_t width = static_cast<int32_t>(text.size()) * 7;
     switch (control.kind) {
       case vocabulary::Kind::CheckBox:
@@ -158,9 +159,11 @@ TEST(FormPlan, TheWindowsOwnForm) {
   EXPECT_EQ(Planned(plan, "GroupBox1").place, (PlanRect{5, 5, 525, 137}));
   EXPECT_EQ(Planned(plan, "GroupBox2").place, (PlanRect{5, 147, 525, 141}));
   EXPECT_EQ(Planned(plan, "SpinEdit1").place, (PlanRect{5 + 2 + 81, 5 + 16 + 14, 50, 25}));
-  EXPECT_EQ(
-      Planned(plan, "Edit1").place.y,
-      147 + 16 + fd::Get<fd::Rect>(fd::FindWidget(form.root, "Edit1")->properties, "geometry")->y);
+  EXPECT_EQ(Planned(plan, "Edit1").place.y,
+            147 + 16 +
+                fd::Get<fd::Rect>(fd::FindWidget(form.root, "Edit1")->properties,
+                                  vocabulary::Prop::Geometry)
+                    ->y);
 
   EXPECT_EQ(Names(plan, plan.tabOrder),
             "SpinEdit1 SpinEdit2 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 "

@@ -32,12 +32,12 @@ std::set<std::string> TranslatableProperties() {
   std::set<std::string> names;
   for (const vocabulary::Class& type : vocabulary::Classes())
     for (const vocabulary::Property& property : type.properties)
-      if (property.translatable) names.emplace(property.name);
+      if (property.translatable) names.emplace(vocabulary::PropertyName(property.name));
   return names;
 }
 
-bool IsText(const std::string& property) {
-  return TranslatableProperties().contains(property);
+bool IsText(vocabulary::Prop property) {
+  return TranslatableProperties().contains(std::string(vocabulary::PropertyName(property)));
 }
 
 // The translators get from po/form.its exactly the texts the program
@@ -93,13 +93,14 @@ TEST(FormTexts, EveryLanguageTranslatesEveryTextAndNothingElse) {
     ForEachProperties(
         original, translated,
         [&](const std::string& object, const Properties& before, const Properties& after) {
-          for (const auto& [name, value] : before) {
+          for (const auto& [property, value] : before) {
+            const std::string name(vocabulary::PropertyName(property));
             const auto* english = std::get_if<std::string>(&value);
             if (english == nullptr) continue;
-            const auto* shown = std::get_if<std::string>(&after.at(name));
+            const auto* shown = std::get_if<std::string>(&after.at(property));
             ASSERT_NE(shown, nullptr) << lang << " " << object << "." << name;
             const std::string where = lang + " " + object + "." + name + " \"" + *english + "\"";
-            if (IsText(name) && !english->empty()) {
+            if (IsText(property) && !english->empty()) {
               ++texts;
               const auto entry = catalog->Find(*english);
               ASSERT_TRUE(entry) << where << " has no translation";

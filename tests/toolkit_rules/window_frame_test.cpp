@@ -6,6 +6,7 @@
 #include <string>
 
 namespace fd = form_description;
+using vocabulary::Prop;
 
 namespace {
 
@@ -18,14 +19,14 @@ TEST(WindowFrameTest, FollowsTheRootWithTheDefaultsForWhatItLeavesOut) {
   };
   const Case kCases[] = {
       {"nothing said", {}, {}},
-      {"fixed size", {{"BorderStyle", std::string("bsSingle")}}, {.sizeable = false}},
-      {"sizeable said", {{"BorderStyle", std::string("bsSizeable")}}, {}},
-      {"centred", {{"Position", std::string("poScreenCenter")}}, {.centred = true}},
+      {"fixed size", {{Prop::BorderStyle, std::string("bsSingle")}}, {.sizeable = false}},
+      {"sizeable said", {{Prop::BorderStyle, std::string("bsSizeable")}}, {}},
+      {"centred", {{Prop::Position, std::string("poScreenCenter")}}, {.centred = true}},
       {"two icons, blanks around",
-       {{"BorderIcons", std::string(" biSystemMenu , biMinimize")}},
+       {{Prop::BorderIcons, std::string(" biSystemMenu , biMinimize")}},
        {.maximize = false}},
       {"no icon",
-       {{"BorderIcons", std::string("")}},
+       {{Prop::BorderIcons, std::string("")}},
        {.systemMenu = false, .minimize = false, .maximize = false}},
   };
   for (const Case& c : kCases) {

@@ -11,8 +11,10 @@
 #include <QMetaProperty>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <variant>
 
@@ -63,20 +65,20 @@ const ControlKind kControlKinds[] = {
     {vc::Kind::MainMenu, Create<QMenuBar>},
 };
 
-// Properties that are no Qt property of the object: kept as dynamic
-// properties for the face's own parts to read (the automatic size, the
-// warning lent to screen readers), or handled here.
-constexpr std::string_view kDynamic[] = {"AutoSize", "accessibleDescriptionFor"};
-// What the core's plan decides: places, buddies, the box layout's size
-// policies, the window's frame and first place (FormWindow::placeByPlan).
-constexpr std::string_view kPlanned[] = {"geometry",    "buddy",       "sizePolicy",  "minimumSize",
-                                         "maximumSize", "BorderStyle", "BorderIcons", "Position"};
+// A property that is no Qt property of the object: kept as a dynamic
+// property for the face's own part to read (the warning lent to screen
+// readers).
+constexpr vc::Prop kDynamic[] = {vc::Prop::AccessibleDescriptionFor};
+// What the core's plan decides: places, which controls take their text's
+// size, buddies, the box layout's size policies, the window's frame and
+// first place (FormWindow::placeByPlan).
+constexpr vc::Prop kPlanned[] = {
+    vc::Prop::Geometry,    vc::Prop::AutoSize,    vc::Prop::Buddy,
+    vc::Prop::SizePolicy,  vc::Prop::MinimumSize, vc::Prop::MaximumSize,
+    vc::Prop::BorderStyle, vc::Prop::BorderIcons, vc::Prop::Position};
 
-template <std::size_t N>
-bool Contains(const std::string_view (&list)[N], std::string_view name) {
-  for (const std::string_view item : list)
-    if (item == name) return true;
-  return false;
+bool Contains(std::span<const vc::Prop> list, vc::Prop property) {
+  return std::find(list.begin(), list.end(), property) != list.end();
 }
 
 QString FromUtf8(const std::string& text) {
@@ -179,9 +181,10 @@ class Builder {
   void ApplyProperties(QObject& object, const std::string& name, const fd::Properties& properties,
                        const vc::Class& type) {
     for (const vc::Property& property : type.properties) {
-      const fd::Value* value = fd::Find(properties, std::string(property.name));
+      const fd::Value* value = fd::Find(properties, property.name);
       if (value == nullptr) continue;
-      const std::string key(property.name);
+      // Each property of the vocabulary is Qt's property of the same name.
+      const std::string key(vc::PropertyName(property.name));
       if (Contains(kPlanned, property.name)) {
         continue;
       } else if (Contains(kDynamic, property.name)) {
@@ -225,16 +228,18 @@ std::unique_ptr<QObject> Probe(vc::Kind kind) {
 
 }  // namespace
 
-bool QtFaceHonours(vc::Kind kind, std::string_view property) {
+bool QtFaceHonours(vc::Kind kind, vc::Prop property) {
   if (Contains(kDynamic, property) || Contains(kPlanned, property)) return true;
   if (kind == vc::Kind::BoxLayout) {
-    constexpr std::string_view kLayoutProperties[] = {"spacing", "leftMargin", "topMargin",
-                                                      "rightMargin", "bottomMargin"};
+    constexpr vc::Prop kLayoutProperties[] = {vc::Prop::Spacing, vc::Prop::LeftMargin,
+                                              vc::Prop::TopMargin, vc::Prop::RightMargin,
+                                              vc::Prop::BottomMargin};
     return Contains(kLayoutProperties, property);
   }
   const std::unique_ptr<QObject> object = Probe(kind);
   if (object == nullptr) return false;
-  const int index = object->metaObject()->indexOfProperty(std::string(property).c_str());
+  const int index =
+      object->metaObject()->indexOfProperty(std::string(vc::PropertyName(property)).c_str());
   return index >= 0 && object->metaObject()->property(index).isWritable();
 }
 

@@ -21,6 +21,6 @@ void BuildFormWindow(const form_description::FormDescription& description, FormW
 
 // Whether the Qt face honours a property of a class: by a Qt property of the
 // object it makes, or by its own handling. For the contract test.
-bool QtFaceHonours(vocabulary::Kind kind, std::string_view property);
+bool QtFaceHonours(vocabulary::Kind kind, vocabulary::Prop property);
 // Whether the object the Qt face makes for a kind has that event as a signal.
 bool QtFaceRaises(vocabulary::Kind kind, std::string_view event);

@@ -49,13 +49,14 @@ constexpr fd::Size kDefaultIconSize{16, 16};
 constexpr int kHintMaxWidth = 400;
 
 using vocabulary::Kind;
+using vocabulary::Prop;
 
 // A name from the description as a message shows it.
 std::string Shown(std::string_view name) {
   return platform::Quoted(name, platform::kNameShown);
 }
 
-std::string Text(const fd::Properties& properties, const char* name) {
+std::string Text(const fd::Properties& properties, Prop name) {
   return fd::Get<std::string>(properties, name).value_or(std::string());
 }
 
@@ -77,7 +78,7 @@ struct ControlSite {
   // reading order to each.
   bool readsRightToLeft;
 
-  std::string Text(const char* name) const { return ::Text(widget.properties, name); }
+  std::string Text(Prop name) const { return ::Text(widget.properties, name); }
 
   HWND Make(const wchar_t* windowClass, DWORD style, DWORD exStyle,
             const std::wstring& text) const {
@@ -113,27 +114,27 @@ void KeepWholeCharacters(Win32Object& face, UINT code) {
 
 void CreateGroupBox(ControlSite& site) {
   site.face.window =
-      site.Make(L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, Wide(site.Text("title")));
+      site.Make(L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS, 0, Wide(site.Text(Prop::Title)));
 }
 
 void CreateLabel(ControlSite& site) {
-  site.face.window = site.Make(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Wide(site.Text("text")));
+  site.face.window = site.Make(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Wide(site.Text(Prop::Text)));
 }
 
 void CreateCheckBox(ControlSite& site) {
   // A box without a caption carries its accessible name as its text, which
   // is what screen readers read of a check box.
-  const std::string text = site.Text("text");
-  const std::string caption = text.empty() ? site.Text("accessibleName") : text;
+  const std::string text = site.Text(Prop::Text);
+  const std::string caption = text.empty() ? site.Text(Prop::AccessibleName) : text;
   site.face.window = site.Make(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, Wide(caption));
-  if (fd::Get<bool>(site.widget.properties, "checked").value_or(false))
+  if (fd::Get<bool>(site.widget.properties, Prop::Checked).value_or(false))
     SendMessageW(site.face.window, BM_SETCHECK, BST_CHECKED, 0);
   site.face.onCommand = RaiseToggled;
 }
 
 void CreateEdit(ControlSite& site) {
-  site.face.window =
-      site.Make(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, Wide(site.Text("text")));
+  site.face.window = site.Make(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
+                               Wide(site.Text(Prop::Text)));
   // The edit gives up the right-to-left layout it inherited.
   if (site.keepsLeftToRight) {
     const LONG_PTR exStyle = GetWindowLongPtrW(site.face.window, GWL_EXSTYLE);
@@ -151,12 +152,13 @@ void CreateSpinEditControl(ControlSite& site) {
   // What the description leaves out stays as the rules start, as on every
   // face. Bounds before the value, as the description means them.
   const SpinEditRules start;
-  face->spin.SetIncrement(fd::Get<int32_t>(properties, "Increment").value_or(start.Increment()));
-  face->spin.SetMinValue(fd::Get<int32_t>(properties, "MinValue").value_or(start.MinValue()));
-  face->spin.SetMaxValue(fd::Get<int32_t>(properties, "MaxValue").value_or(start.MaxValue()));
+  face->spin.SetIncrement(
+      fd::Get<int32_t>(properties, Prop::Increment).value_or(start.Increment()));
+  face->spin.SetMinValue(fd::Get<int32_t>(properties, Prop::MinValue).value_or(start.MinValue()));
+  face->spin.SetMaxValue(fd::Get<int32_t>(properties, Prop::MaxValue).value_or(start.MaxValue()));
   // No handler is bound yet: this raises nothing.
   if (const std::optional<int32_t> shown =
-          face->spin.SetValue(fd::Get<int32_t>(properties, "Value").value_or(start.Value())))
+          face->spin.SetValue(fd::Get<int32_t>(properties, Prop::Value).value_or(start.Value())))
     RewriteSpinEdit(face, *shown);
   face->onCommand = FollowSpinEditText;
 }
@@ -165,9 +167,9 @@ void CreateImage(ControlSite& site) {
   site.face.window = site.Make(L"STATIC", SS_ICON | SS_NOTIFY, 0, L"");
   // At its own size, as large as the box allows.
   // The file, as the description's last word, over the picture.
-  const std::string file = site.Text("PictureFile");
+  const std::string file = site.Text(Prop::PictureFile);
   site.face.icon = LoadPicture(
-      file.empty() ? site.Text("pixmap") : file,
+      file.empty() ? site.Text(Prop::Pixmap) : file,
       SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true);
   site.face.icon = ShownAsDrawn(std::move(site.face.icon));
   if (site.face.icon)
@@ -189,8 +191,8 @@ void DrawRaisedBevel(const std::string& shape, const DRAWITEMSTRUCT& item) {
 }
 
 void CreateBevel(ControlSite& site) {
-  const std::string shape = site.Text("Shape");
-  const bool raised = site.Text("Style") == "bsRaised";
+  const std::string shape = site.Text(Prop::Shape);
+  const bool raised = site.Text(Prop::Style) == "bsRaised";
   RECT& line = site.place;
   DWORD style = SS_ETCHEDFRAME;
   if (shape == "bsLeftLine" || shape == "bsRightLine") {
@@ -211,16 +213,18 @@ void CreateBevel(ControlSite& site) {
 
 void CreateButton(ControlSite& site) {
   // Never a default button: Enter in an edit presses nothing.
-  site.face.window = site.Make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, Wide(site.Text("text")));
-  const std::string glyph = site.Text("Glyph");
+  site.face.window =
+      site.Make(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, Wide(site.Text(Prop::Text)));
+  const std::string glyph = site.Text(Prop::Glyph);
   if (!glyph.empty()) {
     // A glyph is shown at its own size, as large as the button allows.
     site.face.icon = LoadPicture(
         glyph, SIZE{site.place.right - site.place.left, site.place.bottom - site.place.top}, true);
   } else {
     const fd::Size iconSize =
-        fd::Get<fd::Size>(site.widget.properties, "iconSize").value_or(kDefaultIconSize);
-    site.face.icon = LoadPicture(site.Text("icon"), SIZE{iconSize.width, iconSize.height}, false);
+        fd::Get<fd::Size>(site.widget.properties, Prop::IconSize).value_or(kDefaultIconSize);
+    site.face.icon =
+        LoadPicture(site.Text(Prop::Icon), SIZE{iconSize.width, iconSize.height}, false);
   }
   site.face.icon = ShownAsDrawn(std::move(site.face.icon));
   if (site.face.icon)
@@ -287,7 +291,7 @@ void Builder::Build(const fd::FormDescription& description, const FormPlan& plan
 void Builder::LendDescription(const PlannedControl& lender, const PlannedControl& described) {
   Win32Object* face = FaceOf(form_.FindComponent(lender.widget->name));
   face->describes = FaceOf(form_.FindComponent(described.widget->name))->window;
-  face->description = Text(lender.widget->properties, "toolTip");
+  face->description = Text(lender.widget->properties, Prop::ToolTip);
   // Made visible unless the description hid it; the form is not shown yet.
   if (GetWindowLongW(face->window, GWL_STYLE) & WS_VISIBLE)
     Annotations().SetDescription(face->describes, face->description);
@@ -297,7 +301,7 @@ void Builder::CreateNameLabel(const fd::Widget& widget, RECT place) {
   // Screen readers name an edit after the label before it; this one has
   // nothing to show, so it takes no room.
   const HWND label =
-      CreateWindowExW(0, L"STATIC", Wide(Text(widget.properties, "accessibleName")).c_str(),
+      CreateWindowExW(0, L"STATIC", Wide(Text(widget.properties, Prop::AccessibleName)).c_str(),
                       WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, place.left, place.top, 0, 0,
                       window_, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (label == nullptr)
@@ -327,16 +331,16 @@ void Builder::CreateControl(const PlannedControl& planned) {
   kind->create(site);
   const HWND control = face->window;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  if (!fd::Get<bool>(widget.properties, "enabled").value_or(true)) {
+  if (!fd::Get<bool>(widget.properties, Prop::Enabled).value_or(true)) {
     EnableWindow(control, FALSE);
     if (face->upDown != nullptr) EnableWindow(face->upDown, FALSE);
   }
   // The label before an edit names it by the Windows convention; the
   // property services say it once more, to readers that ask them.
-  const std::string accessibleName = Text(widget.properties, "accessibleName");
+  const std::string accessibleName = Text(widget.properties, Prop::AccessibleName);
   if (!accessibleName.empty() && widget.kind != Kind::Image)
     Annotations().SetName(control, accessibleName);
-  const std::string hint = Text(widget.properties, "toolTip");
+  const std::string hint = Text(widget.properties, Prop::ToolTip);
   if (!hint.empty()) AddHint(control, widget.name, hint);
   // Held by the form before the table points at it, as a menu entry is.
   Win32Object* made = face.get();
@@ -364,7 +368,7 @@ void Builder::BuildMenu(const FormPlan& plan) {
       face->menu = menu;
       face->command = next++;
       if (!AppendMenuW(menu, MF_STRING, face->command,
-                       Wide(Text(action->properties, "text")).c_str()))
+                       Wide(Text(action->properties, Prop::Text)).c_str()))
         throw std::runtime_error("the menu entry " + Shown(action->name) +
                                  " could not be made: error " + std::to_string(GetLastError()));
       // The form holds the component before the table points at it: a
@@ -384,7 +388,7 @@ void Builder::BuildMenu(const FormPlan& plan) {
     auto face = std::make_unique<Win32Object>();
     face->menu = popup.get();
     if (!AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
-                     Wide(Text(planned.widget->properties, "title")).c_str()))
+                     Wide(Text(planned.widget->properties, Prop::Title)).c_str()))
       throw std::runtime_error("the menu " + Shown(name) + " could not be added: error " +
                                std::to_string(GetLastError()));
     // The bar owns it now.
@@ -443,7 +447,7 @@ Win32Metrics::Win32Metrics(HFONT font) : dc_(nullptr, font) {
 }
 
 fd::Size Win32Metrics::NaturalSize(const fd::Widget& control) const {
-  const std::wstring text = Wide(Text(control.properties, "text"));
+  const std::wstring text = Wide(Text(control.properties, Prop::Text));
   SIZE extent{0, 0};
   if (!text.empty() &&
       !GetTextExtentPoint32W(dc_.Get(), text.c_str(), static_cast<int>(text.size()), &extent))

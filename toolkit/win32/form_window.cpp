@@ -15,6 +15,7 @@
 #include "toolkit/window_frame.h"
 
 namespace fd = form_description;
+using vocabulary::Prop;
 
 namespace {
 
@@ -80,7 +81,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, const FormPlan& plan
     x = plan.designedTopLeft->x;
     y = plan.designedTopLeft->y;
   }
-  const std::string title = fd::Get<std::string>(root.properties, "windowTitle").value_or("");
+  const std::string title = fd::Get<std::string>(root.properties, Prop::WindowTitle).value_or("");
   // Owned by the application's window, which holds the task-bar entry.
   // The window procedure takes it into window_ as it is made.
   if (CreateWindowExW(MirroredLayout(), className_.c_str(), Wide(title).c_str(), style, x, y,
@@ -88,7 +89,7 @@ void FormWindow::CreateWindowHandle(const fd::Widget& root, const FormPlan& plan
                       application_window::Handle(), nullptr, instance, this) == nullptr)
     throw std::runtime_error("the window of class " + form_->ClassName() +
                              " could not be made: error " + std::to_string(GetLastError()));
-  const std::string icon = fd::Get<std::string>(root.properties, "windowIcon").value_or("");
+  const std::string icon = fd::Get<std::string>(root.properties, Prop::WindowIcon).value_or("");
   smallIcon_ =
       LoadPicture(icon, SIZE{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}, false);
   largeIcon_ =

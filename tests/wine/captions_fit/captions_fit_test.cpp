@@ -154,8 +154,10 @@ Fit Measure(Kind kind, HWND control, HWND form, const std::wstring& text) {
 void ForEachCaptioned(const fd::Widget& widget,
                       const std::function<void(const fd::Widget&, Kind)>& visit) {
   const vocabulary::Class* known = vocabulary::FindClass(widget.className);
-  const std::string text = fd::Get<std::string>(widget.properties, "text").value_or("");
-  const std::string title = fd::Get<std::string>(widget.properties, "title").value_or("");
+  const std::string text =
+      fd::Get<std::string>(widget.properties, vocabulary::Prop::Text).value_or("");
+  const std::string title =
+      fd::Get<std::string>(widget.properties, vocabulary::Prop::Title).value_or("");
   if (known != nullptr && !(text.empty() && title.empty())) visit(widget, known->kind);
   for (const fd::Widget& child : widget.children) ForEachCaptioned(child, visit);
   for (const fd::Layout& layout : widget.layouts)

@@ -24,8 +24,6 @@ class TDescriptionLender : public QObject {
  public:
   using QObject::QObject;
 
-  static constexpr const char* kProperty = "accessibleDescriptionFor";
-
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
