@@ -14,8 +14,11 @@ passwords=$WORK/passwords
 : >"$passwords"
 # AddressSanitizer keeps freed memory aside for a while (its quarantine), so
 # that Qt's own buffers, freed as they are, would all be found; the shipped
-# program's allocator hands such memory out again, and so it does here.
-mapfile -t settings < <(PG_E2E_ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0 program_env)
+# program's allocator hands such memory out again, and so it does here. So
+# too with the stack: where AddressSanitizer gives each call a frame of its
+# own, kept after the call returns (Debian 13's does, by default), the
+# shipped program's calls reuse the one stack, and so they do here.
+mapfile -t settings < <(PG_E2E_ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0:detect_stack_use_after_return=0 program_env)
 QT_QPA_PLATFORM=xcb env "${settings[@]}" "$HARNESS" --lines-from="$passwords" "$PROGRAM" \
   >"$WORK/harness.out" 2>"$WORK/harness.err" &
 harness=$!
